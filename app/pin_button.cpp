@@ -1,0 +1,69 @@
+#include "app/pin_button.h"
+
+#include "app/app_state.h"
+#include "controls/swatch_paint.h"
+#include "res/resource.h"
+
+const char TopmostProperty[] = "SET";
+
+bool IsAlwaysOnTop()
+{
+    return GetPropA(GetDlgItem(MainWindow, IDC_PIN), TopmostProperty) != NULL;
+}
+
+void ToggleAlwaysOnTop()
+{
+    HWND pin = GetDlgItem(MainWindow, IDC_PIN);
+    if (GetPropA(pin, TopmostProperty)) {
+        SetWindowPos(MainWindow, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        RemovePropA(pin, TopmostProperty);
+    } else {
+        SetWindowPos(MainWindow, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        SetPropA(pin, TopmostProperty, (HANDLE)1);
+    }
+    RedrawWindow(pin, NULL, NULL, RDW_INVALIDATE);
+}
+
+void DrawPinButton(const DRAWITEMSTRUCT* item)
+{
+    int width = item->rcItem.right - item->rcItem.left;
+    int height = item->rcItem.bottom - item->rcItem.top;
+    bool pressed = (item->itemState & ODS_SELECTED) != 0;
+    bool topmost = GetPropA(item->hwndItem, TopmostProperty) != NULL;
+
+    HDC memory = CreateCompatibleDC(item->hDC);
+    HBITMAP surface = CreateCompatibleBitmap(item->hDC, width, height);
+    if (!memory || !surface) {
+        if (surface)
+            DeleteObject(surface);
+        if (memory)
+            DeleteDC(memory);
+        return;
+    }
+    HGDIOBJ oldSurface = SelectObject(memory, surface);
+
+    RECT frame = {0, 0, width, height};
+    UINT state = DFCS_BUTTONPUSH;
+    if (pressed)
+        state |= DFCS_PUSHED;
+    if (topmost)
+        state |= DFCS_CHECKED;
+    DrawFrameControl(memory, &frame, DFC_BUTTON, state);
+
+    // A fresh copy each time: the transparent blit whitens the picture's key colour.
+    HBITMAP picture = LoadBitmapA(AppInstance, MAKEINTRESOURCEA(topmost ? IDB_PIN_PRESSED : IDB_PIN_SIDE));
+    if (picture) {
+        BITMAP info;
+        GetObjectA(picture, sizeof info, &info);
+        int offset = pressed ? 1 : 0;
+        int pictureHeight = info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
+        DrawTransparentBitmap(memory, (width - info.bmWidth) / 2 + offset, (height - pictureHeight) / 2 + offset,
+                              picture, TransparentKey);
+        DeleteObject(picture);
+    }
+
+    BitBlt(item->hDC, item->rcItem.left, item->rcItem.top, width, height, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, oldSurface);
+    DeleteObject(surface);
+    DeleteDC(memory);
+}

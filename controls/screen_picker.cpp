@@ -1,0 +1,108 @@
+// TWL_ScreenPicker: press on the eyedropper and drag anywhere; the colour under the pointer is
+// taken live at each repaint, and finally by the dialog on release.
+#include "controls/controls.h"
+
+#include <commctrl.h>
+
+#include "app/app_state.h"
+#include "app/view_settings.h"
+#include "color/color_slots.h"
+#include "controls/swatch_paint.h"
+#include "res/resource.h"
+
+namespace {
+
+void SampleScreen()
+{
+    POINT cursor;
+    if (!GetCursorPos(&cursor))
+        return;
+    HDC screen = GetDC(NULL);
+    if (!screen)
+        return;
+    COLORREF pixel = GetPixel(screen, cursor.x, cursor.y);
+    ReleaseDC(NULL, screen);
+    if (pixel != CLR_INVALID)  // a point on no monitor has no colour to take
+        SetCurrentColor(pixel, true, IDC_SCREEN_PICKER);
+}
+
+void DrawIdleFace(HDC memory, int w, int h)
+{
+    HBITMAP picture = LoadBitmapA(AppInstance, MAKEINTRESOURCEA(IDB_EYEDROPPER));
+    if (!picture)
+        return;
+    BITMAP info;
+    if (GetObjectA(picture, sizeof info, &info)) {
+        int bh = info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
+        DrawTransparentBitmap(memory, (w - info.bmWidth) / 2, (h - bh) / 2, picture, TransparentKey);
+    }
+    DeleteObject(picture);
+}
+
+void Paint(HWND window)
+{
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    RECT client;
+    GetClientRect(window, &client);
+    int w = client.right, h = client.bottom;
+    HDC memory = CreateCompatibleDC(dc);
+    HBITMAP surface = memory && w > 0 && h > 0 ? CreateCompatibleBitmap(dc, w, h) : NULL;
+    bool picking = GetCapture() == window;
+    if (surface) {
+        HGDIOBJ old = SelectObject(memory, surface);
+        FillRect(memory, &client, GetSysColorBrush(COLOR_BTNFACE));
+        if (picking)
+            SampleScreen();
+        else
+            DrawIdleFace(memory, w, h);
+        DrawEdge(memory, &client, BDR_RAISEDINNER, BF_RECT);
+        BitBlt(dc, 0, 0, w, h, memory, 0, 0, SRCCOPY);
+        SelectObject(memory, old);
+        DeleteObject(surface);
+    } else if (picking) {
+        SampleScreen();
+    }
+    if (memory)
+        DeleteDC(memory);
+    EndPaint(window, &paint);
+}
+
+void NotifyRelease(HWND window)
+{
+    NMHDR header = {};
+    header.hwndFrom = window;
+    header.idFrom = IDC_SCREEN_PICKER;
+    header.code = (UINT)NM_CLICK;
+    SendMessageA(GetParent(window), WM_NOTIFY, IDC_SCREEN_PICKER, (LPARAM)&header);
+}
+
+} // namespace
+
+LRESULT CALLBACK ScreenPickerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT:
+        Paint(window);
+        return 0;
+    case WM_LBUTTONDOWN:
+        // Each pick lands in a new preset colour when the option asks for it.
+        if (NewColorScreenPick)
+            SendMessageA(MainWindow, WM_COMMAND, MAKEWPARAM(IDM_NEW_COLOR, 0),
+                         (LPARAM)GetDlgItem(MainWindow, IDC_TOOLBAR));
+        SetCursor(LoadCursorA(AppInstance, MAKEINTRESOURCEA(IDC_EYEDROPPER_CURSOR)));
+        SetCapture(window);
+        RedrawWindow(window, NULL, NULL, RDW_INVALIDATE);
+        return 0;
+    case WM_MOUSEMOVE:
+        if (GetCapture() == window)
+            RedrawWindow(window, NULL, NULL, RDW_INVALIDATE);
+        return 0;
+    case WM_LBUTTONUP:
+        ReleaseCapture();
+        RedrawWindow(window, NULL, NULL, RDW_INVALIDATE);
+        NotifyRelease(window);
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}

@@ -1,0 +1,147 @@
+#include "controls/swatch_paint.h"
+
+#include "color/color_ref.h"
+
+namespace {
+
+// Row 0 is computed once and copied to the others: every row of the gradient is the same.
+void FillGradient(BYTE* pixels, int w, int h, COLORREF first, COLORREF second)
+{
+    const int start[3] = {BlueOf(first), GreenOf(first), RedOf(first)};
+    const int step[3] = {BlueOf(second) - start[0], GreenOf(second) - start[1], RedOf(second) - start[2]};
+    int sum[3] = {0, 0, 0};
+    BYTE* row = pixels;
+    for (int i = 0; i < w; i++) {
+        BYTE* pixel = row + 4 * i;
+        for (int k = 0; k < 3; k++) {
+            pixel[k] = (BYTE)(start[k] + sum[k] / w);  // division truncates toward zero
+            sum[k] += step[k];
+        }
+        pixel[3] = 0;
+    }
+    for (int y = 1; y < h; y++)
+        CopyMemory(pixels + (size_t)y * w * 4, row, (size_t)w * 4);
+}
+
+HBITMAP CreateGradientSurface(HDC memory, int w, int h, COLORREF first, COLORREF second)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h;  // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = NULL;
+    HBITMAP surface = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, NULL, 0);
+    if (surface && bits)
+        FillGradient((BYTE*)bits, w, h, first, second);
+    return surface;
+}
+
+HBITMAP CreateSolidSurface(HDC target, HDC memory, int w, int h, COLORREF color)
+{
+    HBITMAP surface = CreateCompatibleBitmap(target, w, h);
+    if (!surface)
+        return NULL;
+    HGDIOBJ old = SelectObject(memory, surface);
+    HBRUSH brush = CreateSolidBrush(color & 0xFFFFFF);
+    if (brush) {
+        RECT field = {0, 0, w, h};
+        FillRect(memory, &field, brush);
+        DeleteObject(brush);
+    }
+    SelectObject(memory, old);
+    return surface;
+}
+
+void DrawSelectedFrame(HDC memory, int w, int h)
+{
+    LOGBRUSH hollow = {BS_NULL, 0, 0};
+    HBRUSH brush = CreateBrushIndirect(&hollow);
+    HPEN highlight = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_HIGHLIGHT));
+    HPEN highlightText = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_HIGHLIGHTTEXT));
+    if (brush && highlight && highlightText) {
+        HGDIOBJ oldBrush = SelectObject(memory, brush);
+        HGDIOBJ oldPen = SelectObject(memory, highlight);
+        Rectangle(memory, 0, 0, w, h);
+        Rectangle(memory, 1, 1, w - 1, h - 1);
+        SelectObject(memory, highlightText);
+        Rectangle(memory, 2, 2, w - 2, h - 2);
+        SelectObject(memory, oldPen);
+        SelectObject(memory, oldBrush);
+    }
+    if (highlightText)
+        DeleteObject(highlightText);
+    if (highlight)
+        DeleteObject(highlight);
+    if (brush)
+        DeleteObject(brush);
+}
+
+} // namespace
+
+void DrawSwatch(HDC dc, const RECT* rect, BOOL gradient, BOOL selected, COLORREF first, COLORREF second)
+{
+    int w = rect->right - rect->left;
+    int h = rect->bottom - rect->top;
+    if (w <= 0 || h <= 0)
+        return;
+    HDC memory = CreateCompatibleDC(dc);
+    if (!memory)
+        return;
+    HBITMAP surface = gradient ? CreateGradientSurface(memory, w, h, first, second)
+                               : CreateSolidSurface(dc, memory, w, h, first);
+    if (surface) {
+        HGDIOBJ old = SelectObject(memory, surface);
+        if (selected) {
+            DrawSelectedFrame(memory, w, h);
+        } else {
+            RECT edge = {0, 0, w, h};
+            DrawEdge(memory, &edge, BDR_SUNKENOUTER, BF_RECT);
+        }
+        BitBlt(dc, rect->left, rect->top, w, h, memory, 0, 0, SRCCOPY);
+        SelectObject(memory, old);
+        DeleteObject(surface);
+    }
+    DeleteDC(memory);
+}
+
+void DrawTransparentBitmap(HDC dc, int x, int y, HBITMAP picture, COLORREF key)
+{
+    BITMAP info;
+    if (!GetObjectA(picture, sizeof info, &info))
+        return;
+    int bw = info.bmWidth;
+    int bh = info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
+
+    HDC colorDc = CreateCompatibleDC(dc);
+    HDC maskDc = CreateCompatibleDC(dc);
+    HBITMAP mask = CreateBitmap(bw, bh, 1, 1, NULL);
+    if (colorDc && maskDc && mask) {
+        HGDIOBJ oldPicture = SelectObject(colorDc, picture);
+        HGDIOBJ oldMask = SelectObject(maskDc, mask);
+
+        // Mask: white where the picture has the key colour, black elsewhere.
+        SetBkColor(colorDc, key);
+        BitBlt(maskDc, 0, 0, bw, bh, colorDc, 0, 0, SRCCOPY);
+        // The picture's key pixels become white.
+        SetBkColor(colorDc, 0xFFFFFF);
+        BitBlt(colorDc, 0, 0, bw, bh, maskDc, 0, 0, SRCPAINT);
+        // Mask now black on the key area: whiten the picture's area of the target, then AND
+        // the picture in, which leaves the key area of the target as it was.
+        RECT all = {0, 0, bw, bh};
+        InvertRect(maskDc, &all);
+        BitBlt(dc, x, y, bw, bh, maskDc, 0, 0, SRCPAINT);
+        BitBlt(dc, x, y, bw, bh, colorDc, 0, 0, SRCAND);
+
+        SelectObject(maskDc, oldMask);
+        SelectObject(colorDc, oldPicture);
+    }
+    if (mask)
+        DeleteObject(mask);
+    if (maskDc)
+        DeleteDC(maskDc);
+    if (colorDc)
+        DeleteDC(colorDc);
+}

@@ -1,0 +1,40 @@
+// The presets in memory, the presets file beside the executable, and the two controls that
+// show them (the preset combo box and the preset colour list).
+#ifndef TINTWELL_PRESET_STORE_H
+#define TINTWELL_PRESET_STORE_H
+
+#include <string>
+#include <vector>
+
+#include "presets/preset.h"
+
+struct PresetStore {
+    std::vector<Preset> presets;  // file order; combo box item i is preset i
+    int currentPreset;            // -1 when none
+    bool modified;                // changes not yet in the file
+};
+
+extern PresetStore Presets;
+
+// No presets, none current, not modified.
+void ResetPresetStore();
+
+bool HasCurrentPreset();
+Preset& CurrentPreset();  // only while HasCurrentPreset()
+
+// "presets.txt" in the executable's folder; false when the folder's path is too long to hold.
+bool GetPresetsPath(std::string* path);
+
+void LoadPresets();
+
+// 1: the caller may go on (nothing to save, saved, or the user chose not to save);
+// 0: the caller must stop (cancelled, or the file could not be written, which is reported).
+int SavePresets(bool askFirst);
+
+// The close request's save: after a failed write the user may still close without saving.
+int SavePresetsBeforeClose();
+
+bool SelectPreset(int index);
+void RefreshPresetControls(bool refillNames, bool resizeColorList, bool updateCommands);
+
+#endif

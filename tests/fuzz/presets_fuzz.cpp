@@ -1,0 +1,169 @@
+// Fuzz target for the presets file. Built with clang++ -fsanitize=fuzzer,address,undefined,
+// or with -DPRESETS_FUZZ_REPLAY_MAIN as a plain program that runs the files (or folders of
+// files) named on its command line through the same checks.
+//
+// For each input: the fast reader must agree with a plain byte-at-a-time reader, what it
+// keeps must stay in proportion to the input, and write -> read -> write must give the
+// same store and the same bytes.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "color/hex_text.h"
+#include "presets/presets_file.h"
+
+namespace {
+
+void Check(bool ok, const char* what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "presets_fuzz: %s\n", what);
+        std::abort();
+    }
+}
+
+bool IsBlankByte(char ch)
+{
+    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
+}
+
+// Deliberately naive: line ends are converted first, then the text is walked one byte at
+// a time and every token goes through HexToColor, so it shares nothing with the fast
+// reader but the rules themselves.
+std::vector<Preset> ReadSlowly(const std::string& disk)
+{
+    std::string text;
+    for (size_t i = 0; i < disk.size(); i++) {
+        if (disk[i] == '\r' && i + 1 < disk.size() && disk[i + 1] == '\n')
+            continue;
+        text += disk[i];
+    }
+
+    std::vector<Preset> presets;
+    size_t i = 0;
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        i = 3;
+    while (i < text.size() && IsBlankByte(text[i]))
+        i++;
+    while (i < text.size() && text[i] == ':') {
+        i++;
+        if (i == text.size())
+            break;
+        Preset preset;
+        bool nameEnded = false;
+        for (; i < text.size() && text[i] != '\n'; i++) {
+            nameEnded = nameEnded || text[i] == '\0';
+            if (!nameEnded)
+                preset.name += text[i];
+        }
+        if (i < text.size())
+            i++;
+        while (i < text.size() && IsBlankByte(text[i]))
+            i++;
+        while (i < text.size() && text[i] != ':') {
+            std::string token;
+            while (i < text.size() && !IsBlankByte(text[i]))
+                token += text[i++];
+            preset.colors.push_back(HexToColor(token));
+            while (i < text.size() && IsBlankByte(text[i]))
+                i++;
+        }
+        presets.push_back(preset);
+    }
+    return presets;
+}
+
+bool SameStores(const std::vector<Preset>& a, const std::vector<Preset>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t k = 0; k < a.size(); k++)
+        if (a[k].name != b[k].name || a[k].colors != b[k].colors)
+            return false;
+    return true;
+}
+
+// Every preset needs at least ":" and one more byte, every name byte comes from the file,
+// and every colour from at least one byte plus a blank; so anything much beyond that is
+// memory the reader took for nothing.
+void CheckInProportion(const std::vector<Preset>& presets, size_t inputSize)
+{
+    size_t kept = 0;
+    for (const Preset& preset : presets)
+        kept += preset.name.size() + preset.colors.capacity() * sizeof(COLORREF);
+    Check(kept <= 8 * inputSize + 64, "names and colours out of proportion to the input");
+    Check(presets.capacity() <= inputSize + 1, "more preset slots than the input can fill");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string input(reinterpret_cast<const char*>(data), size);
+
+    const std::vector<Preset> first = ReadPresetsText(input);
+    Check(SameStores(first, ReadSlowly(input)), "reader disagrees with the byte-at-a-time reader");
+    CheckInProportion(first, size);
+    for (const Preset& preset : first)
+        for (COLORREF color : preset.colors)
+            Check((color >> 24) == 0, "a colour read with a high byte");
+
+    const std::string written = WritePresetsText(first);
+    // A two-byte colour token comes out as at most nine bytes, a two-byte preset as five.
+    Check(written.size() <= 5 * size + 16, "written file out of proportion to the input");
+
+    const std::vector<Preset> second = ReadPresetsText(written);
+    Check(SameStores(first, second), "reading back what was written gave another store");
+    Check(WritePresetsText(second) == written, "writing the store again gave other bytes");
+    return 0;
+}
+
+#ifdef PRESETS_FUZZ_REPLAY_MAIN
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+int RunFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "presets_fuzz: cannot read %s\n", path.string().c_str());
+        return 1;
+    }
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int failures = 0;
+    size_t runs = 0;
+    for (int k = 1; k < argc; k++) {
+        const std::filesystem::path arg(argv[k]);
+        if (std::filesystem::is_directory(arg)) {
+            for (const auto& entry : std::filesystem::directory_iterator(arg))
+                if (entry.is_regular_file()) {
+                    failures += RunFile(entry.path());
+                    runs++;
+                }
+        } else {
+            failures += RunFile(arg);
+            runs++;
+        }
+    }
+    std::printf("presets_fuzz: %zu inputs replayed\n", runs);
+    // Nothing replayed is a broken command line, not a pass.
+    return (failures != 0 || runs == 0) ? 1 : 0;
+}
+
+#endif
