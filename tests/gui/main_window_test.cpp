@@ -126,8 +126,9 @@ TEST_F(MainWindowTest, MenuHasEveryItemWithItsTextAndId)
     for (size_t i = 0; i < rows.size(); i++) {
         EXPECT_EQ(ExpectedMenu[i].depth, rows[i].depth) << "row " << i;
         EXPECT_EQ(ExpectedMenu[i].text, texts[i]) << "row " << i;
-        if (ExpectedMenu[i].id)
+        if (ExpectedMenu[i].id) {
             EXPECT_EQ(ExpectedMenu[i].id, rows[i].id) << "row " << i;
+        }
     }
 }
 
