@@ -7,6 +7,7 @@ cd "$(dirname "$0")" || exit 1
 top=$(pwd)
 tools/install-deps.sh || { echo "0 passed, 1 failed"; exit 1; }
 
+mkdir -p build
 results="$top/build/test-results"
 build_failed=0
 cmake -S . -B build/native -DTINTWELL_RESULTS_DIR="$results" >build/native-configure.log 2>&1 || build_failed=1

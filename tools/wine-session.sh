@@ -42,6 +42,9 @@ prepare_wine_prefix() {
 start_wineserver() {
     wineserver -p </dev/null >/dev/null 2>&1
     STARTED_WINESERVER_PREFIX="$WINEPREFIX"
+    # The first program of a session starts Wine's services, which live until the server
+    # stops and keep the streams they inherited; start them here with none.
+    wine cmd.exe /c exit </dev/null >/dev/null 2>&1
 }
 
 stop_wine_session() {

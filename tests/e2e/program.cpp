@@ -74,6 +74,7 @@ bool StartProgram(const std::string& folder, RunningProgram* program)
                         &program->process))
         return false;
     program->folder = folder;
+    program->window = NULL;
     WaitForInputIdle(program->process.hProcess, 20000);
     for (int i = 0; i < 400 && !program->window; i++) {
         WindowSearch search = {program->process.dwProcessId, NULL};
@@ -100,6 +101,7 @@ int WaitForExit(RunningProgram* program, DWORD milliseconds)
     CloseHandle(program->process.hProcess);
     CloseHandle(program->process.hThread);
     program->process = PROCESS_INFORMATION();
+    program->window = NULL;
     return (int)code;
 }
 

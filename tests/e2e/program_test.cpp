@@ -49,14 +49,31 @@ TEST_F(ProgramTest, EscapeClosesWithExitCodeZeroAndASecondStartWorks)
 
 namespace {
 
-bool OptionChecked(HWND window, int id)
-{
-    return (GetMenuState(GetMenu(window), id, MF_BYCOMMAND) & MF_CHECKED) != 0;
-}
-
 std::string HexField(HWND window)
 {
     return ControlText(window, IDC_HEX_FIELD);
+}
+
+// Menus belong to their process, so the option is observed through what it does: with
+// Link Scrollbars on, paging the red bar moves green and blue by the same amount.
+bool ScrollbarsLinked(const RunningProgram& program)
+{
+    HWND red = GetDlgItem(program.window, IDC_RED_BAR);
+    SendMessageA(program.window, WM_HSCROLL, MAKEWPARAM(SB_PAGERIGHT, 0), (LPARAM)red);
+    Settle(program);
+    bool linked = ControlText(program.window, IDC_GREEN_FIELD) == ControlText(program.window, IDC_RED_FIELD);
+    SendMessageA(program.window, WM_HSCROLL, MAKEWPARAM(SB_PAGELEFT, 0), (LPARAM)red);
+    Settle(program);
+    return linked;
+}
+
+DWORD StoredDword(const char* key, const char* name)
+{
+    DWORD value = 0xDEADBEEF;
+    DWORD size = sizeof value;
+    RegGetValueA(HKEY_CURRENT_USER, (std::string("Software\\Quillbrook\\Tintwell\\") + key).c_str(), name,
+                 RRF_RT_REG_DWORD, NULL, &value, &size);
+    return value;
 }
 
 } // namespace
@@ -73,23 +90,27 @@ TEST_F(ProgramTest, ColourKeysWorkThroughTheRealLoop)
 
 TEST_F(ProgramTest, SettingsWrittenAtExitAreReadAtTheNextStart)
 {
-    EXPECT_FALSE(OptionChecked(program.window, IDM_LINK_SCROLLBARS));
+    EXPECT_FALSE(ScrollbarsLinked(program));
     PressKey('L', true);
     Settle(program);
-    EXPECT_TRUE(OptionChecked(program.window, IDM_LINK_SCROLLBARS));
+    EXPECT_TRUE(ScrollbarsLinked(program));
     POINT pin = ControlPoint(program.window, IDC_PIN, 6, 6);
     ClickScreen(pin.x, pin.y);
     Settle(program);
     EXPECT_TRUE(GetWindowLongA(program.window, GWL_EXSTYLE) & WS_EX_TOPMOST);
     PressKey(VK_ESCAPE);
     ASSERT_EQ(0, WaitForExit(&program, 10000));
+    EXPECT_EQ(1u, StoredDword("View\\Options", "LinkScrollbars"));
+    EXPECT_EQ(1u, StoredDword("View\\Main Window", "AlwaysOnTop"));
 
     ASSERT_TRUE(StartProgram(folder, &program));
-    EXPECT_TRUE(OptionChecked(program.window, IDM_LINK_SCROLLBARS));
+    EXPECT_TRUE(ScrollbarsLinked(program));
     EXPECT_TRUE(GetWindowLongA(program.window, GWL_EXSTYLE) & WS_EX_TOPMOST);
     PressKey('L', true);
     ClickScreen(pin.x, pin.y);
+    Settle(program);
     PressKey(VK_ESCAPE);
     EXPECT_EQ(0, WaitForExit(&program, 10000));
-    DeleteRegistryTree(HKEY_CURRENT_USER, "Software\\Quillbrook\\Tintwell");
+    EXPECT_EQ(0u, StoredDword("View\\Options", "LinkScrollbars"));
+    EXPECT_EQ(0u, StoredDword("View\\Main Window", "AlwaysOnTop"));
 }

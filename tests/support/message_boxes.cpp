@@ -14,11 +14,13 @@ std::string WindowText(HWND window)
     return text;
 }
 
+// Message boxes and the program's small dialogs; the main window is a dialog too, but it is
+// the only one with a menu.
 bool IsDialog(HWND window)
 {
     char name[64] = "";
     GetClassNameA(window, name, sizeof name);
-    return std::string(name) == "#32770";
+    return std::string(name) == "#32770" && GetMenu(window) == NULL;
 }
 
 LRESULT CALLBACK CbtHook(int code, WPARAM wParam, LPARAM lParam)

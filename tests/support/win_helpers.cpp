@@ -15,8 +15,10 @@ void FlushEvents()
 
 std::string WindowTextOf(HWND window)
 {
+    // WM_GETTEXT rather than GetWindowText, which does not ask a control of another process.
     char text[4096] = "";
-    GetWindowTextA(window, text, sizeof text);
+    DWORD_PTR length = 0;
+    SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, (LPARAM)text, SMTO_ABORTIFHUNG, 5000, &length);
     return text;
 }
 
