@@ -7,24 +7,11 @@
 #include "app/app_state.h"
 #include "app/view_settings.h"
 #include "color/color_slots.h"
+#include "color/editors.h"
 #include "controls/swatch_paint.h"
 #include "res/resource.h"
 
 namespace {
-
-void SampleScreen()
-{
-    POINT cursor;
-    if (!GetCursorPos(&cursor))
-        return;
-    HDC screen = GetDC(NULL);
-    if (!screen)
-        return;
-    COLORREF pixel = GetPixel(screen, cursor.x, cursor.y);
-    ReleaseDC(NULL, screen);
-    if (pixel != CLR_INVALID)  // a point on no monitor has no colour to take
-        SetCurrentColor(pixel, true, IDC_SCREEN_PICKER);
-}
 
 void DrawIdleFace(HDC memory, int w, int h)
 {
@@ -53,7 +40,7 @@ void Paint(HWND window)
         HGDIOBJ old = SelectObject(memory, surface);
         FillRect(memory, &client, GetSysColorBrush(COLOR_BTNFACE));
         if (picking)
-            SampleScreen();
+            PickScreenColor();  // the live sample
         else
             DrawIdleFace(memory, w, h);
         DrawEdge(memory, &client, BDR_RAISEDINNER, BF_RECT);
@@ -61,7 +48,7 @@ void Paint(HWND window)
         SelectObject(memory, old);
         DeleteObject(surface);
     } else if (picking) {
-        SampleScreen();
+        PickScreenColor();  // the live sample
     }
     if (memory)
         DeleteDC(memory);
