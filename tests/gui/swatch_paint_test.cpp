@@ -165,10 +165,11 @@ TEST(DrawSwatch, DrawsAtTheRectangleAndNowhereElse)
     for (int y = 0; y < surface.h; y++)
         for (int x = 0; x < surface.w; x++) {
             bool inside = x >= 5 && x < 25 && y >= 4 && y < 14;
-            if (!inside)
+            if (!inside) {
                 ASSERT_EQ(0x00ABCDEFu, surface.Raw(x, y)) << x << "," << y;
-            else if (x > 5 && x < 24 && y > 4 && y < 13)
+            } else if (x > 5 && x < 24 && y > 4 && y < 13) {
                 ASSERT_EQ(MakeColor(9, 9, 9), surface.At(x, y)) << x << "," << y;
+            }
         }
 }
 
