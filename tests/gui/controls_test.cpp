@@ -321,3 +321,43 @@ TEST_F(ControlsTest, ScreenPickWithNewColorOnAndNoPresetOnlyChangesTheColours)
     EXPECT_FALSE(HasCurrentPreset());
     EXPECT_FALSE(Presets.modified);
 }
+
+// The pin shows one picture while the window is not kept on top and another while it is, and
+// the picture moves one pixel down and right while the button is held down.
+TEST_F(ControlsTest, PinButtonShowsItsPictures)
+{
+    HWND pin = Item(IDC_PIN);
+    RECT client;
+    GetClientRect(pin, &client);
+    auto grab = [&]() {
+        RedrawWindow(pin, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+        std::vector<COLORREF> pixels;
+        HDC dc = GetDC(pin);
+        for (int y = 0; y < client.bottom; y++)
+            for (int x = 0; x < client.right; x++)
+                pixels.push_back(GetPixel(dc, x, y));
+        ReleaseDC(pin, dc);
+        return pixels;
+    };
+    std::vector<COLORREF> side = grab();
+    SendMessageA(pin, BM_SETSTATE, TRUE, 0);
+    std::vector<COLORREF> held = grab();
+    SendMessageA(pin, BM_SETSTATE, FALSE, 0);
+    Command(IDC_PIN);
+    std::vector<COLORREF> pressed = grab();
+    Command(IDC_PIN);
+
+    COLORREF face = GetSysColor(COLOR_BTNFACE) & 0xFFFFFF;
+    int picture = 0, moved = 0;
+    for (int y = 3; y < client.bottom - 4; y++)
+        for (int x = 3; x < client.right - 4; x++) {
+            COLORREF c = side[y * client.right + x];
+            if (c == face)
+                continue;
+            picture++;
+            moved += held[(y + 1) * client.right + x + 1] == c;
+        }
+    EXPECT_GT(picture, 20);
+    EXPECT_EQ(picture, moved);
+    EXPECT_NE(side, pressed);
+}
