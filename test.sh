@@ -23,11 +23,13 @@ if [ $build_failed != 0 ]; then
 fi
 
 source tools/wine-session.sh
-trap stop_wine_session EXIT
+source tools/small-disk.sh
+trap 'stop_wine_session; unmount_small_disk' EXIT
 wine_environment
 start_private_display || { echo "0 passed, 1 failed"; exit 1; }
 prepare_wine_prefix "$top/build/win/wineprefix"
 start_wineserver
+mount_small_disk "$top/build/win/small-disk"
 
 rm -rf "$results"
 mkdir -p "$results"
@@ -36,6 +38,7 @@ native_rc=$?
 ctest --test-dir build/win --output-on-failure --timeout 1200
 win_rc=$?
 stop_wine_session
+unmount_small_disk
 
 # Count test cases from the XML each test program wrote; a program that wrote none (a crash)
 # counts as one failure.
