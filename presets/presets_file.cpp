@@ -49,6 +49,22 @@ const char* SkipBlanks(const char* p, const char* end)
 // HexToColor's reading (one optional "#", six digits, the rest ignored), done in place:
 // building a string per token made loading a large file several times slower. Anything
 // that does not read gives black, as there.
+// The usual token, six hex digits: true and the colour when the six bytes at `p` are digits.
+bool SixDigits(const char* p, COLORREF* color)
+{
+    int value = 0;
+    int bad = 0;
+    for (int k = 0; k < 6; k++) {
+        int digit = kClasses.of[(unsigned char)p[k]];
+        bad |= digit;  // negative for a blank or any other byte
+        value = value * 16 + (digit & 0xF);
+    }
+    if (bad < 0)
+        return false;
+    *color = MakeColor(value >> 16, (value >> 8) & 0xFF, value & 0xFF);
+    return true;
+}
+
 COLORREF TokenColor(const char* token, size_t length)
 {
     if (length != 0 && token[0] == '#') {
@@ -69,17 +85,31 @@ COLORREF TokenColor(const char* token, size_t length)
     return MakeColor(value >> 16, (value >> 8) & 0xFF, value & 0xFF);
 }
 
-// Upper-case "RRGGBB" straight into the output; a formatted print per colour would
-// dominate the time taken to save a large file.
+// Upper-case "RRGGBB" straight into the output, a byte's two digits at a time; a formatted
+// print per colour would dominate the time taken to save a large file.
+struct HexPairs {
+    char of[256][2];
+};
+
+constexpr HexPairs MakeHexPairs()
+{
+    HexPairs pairs{};
+    const char digits[] = "0123456789ABCDEF";
+    for (int value = 0; value < 256; value++) {
+        pairs.of[value][0] = digits[value >> 4];
+        pairs.of[value][1] = digits[value & 0xF];
+    }
+    return pairs;
+}
+
+constexpr HexPairs kHexPairs = MakeHexPairs();
+
 char* PutHex(char* out, COLORREF color)
 {
-    static const char digits[] = "0123456789ABCDEF";
-    const int channels[3] = {RedOf(color), GreenOf(color), BlueOf(color)};
-    for (int channel : channels) {
-        *out++ = digits[channel >> 4];
-        *out++ = digits[channel & 0xF];
-    }
-    return out;
+    std::memcpy(out, kHexPairs.of[RedOf(color)], 2);
+    std::memcpy(out + 2, kHexPairs.of[GreenOf(color)], 2);
+    std::memcpy(out + 4, kHexPairs.of[BlueOf(color)], 2);
+    return out + 6;
 }
 
 // Copies text that may hold line feeds, writing each as CR LF.
@@ -143,10 +173,17 @@ std::vector<Preset> ReadPresetsText(const std::string& bytes)
         colors.clear();
         p = SkipBlanks(p, end);
         while (p != end && *p != ':') {
-            const char* token = p;
-            while (p != end && !IsBlank(*p))
-                ++p;
-            colors.push_back(TokenColor(token, (size_t)(p - token)));
+            // Six digits and a blank are a whole token; anything else is scanned to its end.
+            COLORREF color;
+            if (end - p > 6 && IsBlank(p[6]) && SixDigits(p, &color)) {
+                p += 6;
+            } else {
+                const char* token = p;
+                while (p != end && !IsBlank(*p))
+                    ++p;
+                color = TokenColor(token, (size_t)(p - token));
+            }
+            colors.push_back(color);
             p = SkipBlanks(p, end);
         }
         preset.colors.assign(colors.begin(), colors.end());
@@ -171,15 +208,17 @@ std::string WritePresetsText(const std::vector<Preset>& presets)
     for (const Preset& preset : presets) {
         *out++ = ':';
         out = PutWithCrLf(out, preset.name);
-        for (size_t k = 0; k < preset.colors.size(); k++) {
-            if (k % 4 == 0) {
-                std::memcpy(out, "\r\n ", 3);
-                out += 3;
-            } else {
+        // A line of up to four colours at a time: "\r\n " before the first, two blanks
+        // before each of the others.
+        const COLORREF* color = preset.colors.data();
+        const COLORREF* const last = color + preset.colors.size();
+        while (color != last) {
+            std::memcpy(out, "\r\n ", 3);
+            out = PutHex(out + 3, *color++);
+            for (int k = 1; k < 4 && color != last; k++) {
                 std::memcpy(out, "  ", 2);
-                out += 2;
+                out = PutHex(out + 2, *color++);
             }
-            out = PutHex(out, preset.colors[k]);
         }
         std::memcpy(out, "\r\n\r\n", 4);
         out += 4;
