@@ -16,6 +16,12 @@ const char TemporarySuffix[] = ".tmp";
 
 bool LastSaveFailed = false;  // the close request asks differently after a failed write
 
+// Why the presets file could not be read at the last load, or 0. A file that is there but
+// unreadable (held open by another program, say) loads as no presets; replacing it with
+// whatever the user makes of that empty store would destroy the presets in it, so saving is
+// refused until a load succeeds.
+DWORD UnreadableError = ERROR_SUCCESS;
+
 std::string SystemMessage(DWORD error)
 {
     char* text = NULL;
@@ -42,28 +48,53 @@ void ReportSaveFailure(const std::string& path, DWORD error)
     MessageBoxA(MainWindow, text.c_str(), MainCaption, MB_OK | MB_ICONERROR);
 }
 
-bool ReadWholeFile(const std::string& path, std::string* bytes)
+void ReportUnreadFile(const std::string& path, DWORD error)
 {
+    std::string text = "The presets could not be saved to \"" + path + "\", because it could not be read when "
+                       "the presets were loaded:\n\n" + SystemMessage(error) +
+                       "\n\nThe file was left as it was. Reload the presets to read it again.";
+    MessageBoxA(MainWindow, text.c_str(), MainCaption, MB_OK | MB_ICONERROR);
+}
+
+// ERROR_SUCCESS with the whole file in `bytes`, or why it could not be read.
+DWORD ReadWholeFile(const std::string& path, std::string* bytes)
+{
+    bytes->clear();
     HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, NULL);
     if (file == INVALID_HANDLE_VALUE)
-        return false;
+        return GetLastError();
+    DWORD error = ERROR_SUCCESS;
     DWORD high = 0;
     DWORD size = GetFileSize(file, &high);
-    bytes->clear();
-    if (size != INVALID_FILE_SIZE && high == 0) {
+    if (size == INVALID_FILE_SIZE && GetLastError() != NO_ERROR)
+        error = GetLastError();
+    else if (high != 0 || size > bytes->max_size())
+        error = ERROR_FILE_TOO_LARGE;
+    if (error == ERROR_SUCCESS) {
         bytes->resize(size);
         DWORD done = 0;
         while (done < size) {
             DWORD read = 0;
-            if (!ReadFile(file, &(*bytes)[done], size - done, &read, NULL) || read == 0)
+            if (!ReadFile(file, &(*bytes)[done], size - done, &read, NULL)) {
+                error = GetLastError();
+                break;
+            }
+            if (read == 0)
                 break;
             done += read;
         }
         bytes->resize(done);
     }
     CloseHandle(file);
-    return true;
+    if (error != ERROR_SUCCESS)
+        bytes->clear();  // part of a file must not pass for all of it
+    return error;
+}
+
+bool IsMissing(DWORD error)
+{
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
 // Writes everything to a temporary file beside the target, then replaces the target in one
@@ -105,6 +136,7 @@ void ResetPresetStore()
     Presets.currentPreset = -1;
     Presets.modified = false;
     LastSaveFailed = false;
+    UnreadableError = ERROR_SUCCESS;
 }
 
 bool HasCurrentPreset()
@@ -134,7 +166,13 @@ void LoadPresets()
 {
     Presets.presets.clear();
     std::string path, bytes;
-    if (!GetPresetsPath(&path) || !ReadWholeFile(path, &bytes)) {
+    if (!GetPresetsPath(&path)) {
+        Presets.currentPreset = -1;
+        return;
+    }
+    DWORD error = ReadWholeFile(path, &bytes);
+    UnreadableError = IsMissing(error) ? ERROR_SUCCESS : error;
+    if (error != ERROR_SUCCESS) {
         Presets.currentPreset = -1;
         return;
     }
@@ -159,8 +197,14 @@ int SavePresets(bool askFirst)
             return 1;
     }
     std::string path;
-    DWORD error = GetPresetsPath(&path) ? ReplaceFileContents(path, WritePresetsText(Presets.presets))
-                                        : (DWORD)ERROR_FILENAME_EXCED_RANGE;
+    bool havePath = GetPresetsPath(&path);
+    if (havePath && UnreadableError != ERROR_SUCCESS) {
+        LastSaveFailed = true;
+        ReportUnreadFile(path, UnreadableError);
+        return 0;
+    }
+    DWORD error = havePath ? ReplaceFileContents(path, WritePresetsText(Presets.presets))
+                           : (DWORD)ERROR_FILENAME_EXCED_RANGE;
     if (error != ERROR_SUCCESS) {
         LastSaveFailed = true;
         ReportSaveFailure(path.empty() ? PresetsFileName : path, error);

@@ -1,7 +1,8 @@
 // A save that fails never touches the presets file, says why, keeps the changes marked as
-// unsaved, and still lets the window close. Faults are injected in ways that bite under Wine
-// as root: the file held open without sharing, and a folder where the temporary file goes.
-// (The full disk is a whole-program test, as the program must run from that disk.)
+// unsaved, and still lets the window close; and a file that could not be read is never
+// replaced. Faults are injected in ways that bite under Wine as root: the file held open
+// without sharing, and a folder where the temporary file goes. (The full disk is a
+// whole-program test, as the program must run from that disk.)
 #include "tests/gui/fixture.h"
 
 #include <memory>
@@ -251,4 +252,58 @@ TEST_F(PresetSaveFaultsTest, CloseAfterAFailedSaveAsksWhetherToCloseAnyway)
         EXPECT_EQ(TwoPresets, PresetsFileBytes()) << kind;
         FlushEvents();  // the quit message
     }
+}
+
+TEST_F(PresetSaveFaultsTest, AFileThatCouldNotBeReadIsNeverReplaced)
+{
+    // Held open by another program while the presets load: nothing is read, silently.
+    WritePresetsFile(TwoPresets);
+    {
+        HeldFile held(PresetsPath());
+        ASSERT_TRUE(held.held());
+        Restart();
+    }
+    EXPECT_TRUE(Presets.presets.empty());
+    EXPECT_FALSE(HasCurrentPreset());
+    const std::string refused = "The presets could not be saved to \"" + PresetsPath() +
+                                "\", because it could not be read when the presets were loaded:\n\n" +
+                                SystemReason(ERROR_SHARING_VIOLATION) +
+                                "\n\nThe file was left as it was. Reload the presets to read it again.";
+
+    // Saving what was made of the empty store would destroy the presets in the file.
+    AnswerDialog(boxes, [](HWND dialog) {
+        SetDlgItemTextA(dialog, IDC_PRESET_NAME, "New");
+        ClickDialogButton(dialog, IDOK);
+    });
+    AnswerMessageBox(boxes, IDOK);
+    AnswerMessageBox(boxes, IDYES);
+    AnswerMessageBox(boxes, IDOK);
+    Command(IDM_NEW_PRESET);
+    ASSERT_EQ((std::vector<std::string>{"[New Preset]", refused, SaveQuestion, refused}), SeenTexts());
+    ASSERT_EQ(1u, Presets.presets.size());
+    EXPECT_EQ("New", Presets.presets[0].name);
+    ExpectChangesKept("after New Preset");
+    EXPECT_EQ(TwoPresets, PresetsFileBytes());
+
+    boxes.seen.clear();
+    AnswerMessageBox(boxes, IDYES);
+    AnswerMessageBox(boxes, IDOK);
+    AnswerMessageBox(boxes, IDNO);
+    Command(IDM_EXIT);
+    ASSERT_EQ((std::vector<std::string>{SaveQuestion, refused, CloseAnywayQuestion}), SeenTexts());
+    EXPECT_TRUE(IsWindow(MainWindow));
+    EXPECT_EQ(TwoPresets, PresetsFileBytes());
+
+    // Once the file reads again, so do the presets, and saving works as before.
+    boxes.seen.clear();
+    AnswerMessageBox(boxes, IDOK);
+    Command(IDM_RELOAD_PRESET);
+    ASSERT_EQ(2u, Presets.presets.size());
+    EXPECT_FALSE(Presets.modified);
+    SendMessageA(Item(IDC_PRESET_COLORS), LB_SETCURSEL, 0, 0);
+    Command(IDC_PRESET_COLORS, LBN_SELCHANGE);
+    Command(IDM_INVERT);
+    Command(IDM_SAVE_PRESET);
+    EXPECT_EQ(":A\r\n EEFFFF  120000\r\n\r\n:B\r\n 220000\r\n\r\n", PresetsFileBytes());
+    EXPECT_FALSE(Presets.modified);
 }
