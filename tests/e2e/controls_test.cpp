@@ -10,16 +10,8 @@
 
 namespace {
 
-class ScreenTest : public ::testing::Test {
+class ScreenTest : public RunningProgramTest {
 protected:
-    void SetUp() override
-    {
-        DeleteRegistryTree(HKEY_CURRENT_USER, "Software\\Quillbrook\\Tintwell");
-        folder = PrepareProgramFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        ASSERT_TRUE(StartProgram(folder, &program)) << "no window titled \"Tintwell 3.0\"";
-    }
-    void TearDown() override { KillProgram(&program); }
-
     // A pixel of the screen, as a screenshot would show it.
     COLORREF ScreenPixel(int controlId, int x, int y)
     {
@@ -43,9 +35,6 @@ protected:
                  (unsigned)((color >> 16) & 0xFF));
         return text;
     }
-
-    std::string folder;
-    RunningProgram program;
 };
 
 COLORREF System(int index)

@@ -1,5 +1,7 @@
 #include "tests/e2e/program.h"
 
+#include "tests/support/win_helpers.h"
+
 #include <cstdlib>
 #include <vector>
 
@@ -160,4 +162,11 @@ void Settle(const RunningProgram& program)
         SendMessageTimeoutA(program.window, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &result);
         Sleep(30);
     }
+}
+
+void RunningProgramTest::SetUp()
+{
+    DeleteRegistryTree(HKEY_CURRENT_USER, "Software\\Quillbrook\\Tintwell");
+    folder = PrepareProgramFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    ASSERT_TRUE(StartProgram(folder, &program)) << "no window titled \"Tintwell 3.0\"";
 }

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 struct RunningProgram {
@@ -31,5 +33,16 @@ POINT ControlPoint(HWND window, int controlId, int x, int y);
 
 // Lets the program handle what it was sent: waits until its thread is idle.
 void Settle(const RunningProgram& program);
+
+// A fresh start for each test: no settings in the registry, a folder of its own, and the
+// program running in it; killed afterwards if a test left it running.
+class RunningProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override { KillProgram(&program); }
+
+    std::string folder;
+    RunningProgram program;
+};
 
 #endif

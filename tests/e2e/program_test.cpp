@@ -7,19 +7,7 @@
 
 namespace {
 
-class ProgramTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        DeleteRegistryTree(HKEY_CURRENT_USER, "Software\\Quillbrook\\Tintwell");
-        folder = PrepareProgramFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        ASSERT_TRUE(StartProgram(folder, &program)) << "no window titled \"Tintwell 3.0\"";
-    }
-    void TearDown() override { KillProgram(&program); }
-
-    std::string folder;
-    RunningProgram program;
-};
+class ProgramTest : public RunningProgramTest {};
 
 } // namespace
 
