@@ -7,6 +7,7 @@
 
 #include "app/app_state.h"
 #include "app/startup.h"
+#include "bench/bench_main_window.h"
 #include "bench/bench_timer.h"
 #include "color/color_slots.h"
 #include "controls/swatch_paint.h"
@@ -137,14 +138,8 @@ void MeasureLoneScrollBar()
 
 int main()
 {
-    InitProgram(GetModuleHandleA(NULL));
-    if (!CreateMainWindow()) {
-        fprintf(stderr, "the main window could not be created\n");
+    if (!StartMainWindow())
         return 1;
-    }
-    MSG msg;
-    while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE))
-        DispatchMessageA(&msg);
     printf("medians of %d rounds\n", Rounds);
     MeasurePainters();
     MeasureGradientDrag();

@@ -11,6 +11,7 @@
 
 #include "app/app_state.h"
 #include "app/startup.h"
+#include "bench/bench_main_window.h"
 #include "bench/bench_timer.h"
 #include "presets/preset_store.h"
 #include "presets/presets_file.h"
@@ -311,14 +312,8 @@ int main(int argc, char** argv)
     if (only == "file")
         return 0;
 
-    InitProgram(GetModuleHandleA(NULL));
-    if (!CreateMainWindow()) {
-        fprintf(stderr, "the main window could not be created\n");
+    if (!StartMainWindow())
         return 1;
-    }
-    MSG msg;
-    while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE))
-        DispatchMessageA(&msg);
     if (only.empty() || only == "switch") {
         printf("preset switches, medians of %d rounds each way, list resize and repaint included:\n", SwitchRounds);
         MeasureSwitch(100000, 0);
