@@ -106,7 +106,10 @@ int RunMessageLoop(HACCEL accelerators)
             DispatchMessageA(&msg);
             continue;
         }
-        if (TranslateAcceleratorA(MainWindow, accelerators, &msg))
+        // Shortcuts belong to the main window alone: other windows of this thread (the help
+        // viewer runs here under Wine) keep their keys.
+        bool forMainWindow = msg.hwnd == MainWindow || IsChild(MainWindow, msg.hwnd);
+        if (forMainWindow && TranslateAcceleratorA(MainWindow, accelerators, &msg))
             continue;
         if (IsDialogMessageA(MainWindow, &msg))
             continue;

@@ -1,9 +1,13 @@
 // The main window's frame: caption, menu, accelerators, general commands, closing.
 #include "tests/gui/fixture.h"
 
+#include <functional>
+
 #include "app/app_state.h"
 #include "app/main_dialog.h"
+#include "app/startup.h"
 #include "color/color_slots.h"
+#include "presets/preset_store.h"
 #include "res/resource.h"
 
 namespace {
@@ -103,6 +107,23 @@ const AcceleratorRow ExpectedAccelerators[] = {
     {FVIRTKEY, VK_RETURN, 32792},
 };
 
+void EmptyTheClipboard()
+{
+    ASSERT_TRUE(OpenClipboard(NULL));
+    EmptyClipboard();
+    CloseClipboard();
+}
+
+// Posts a key press to a window and runs the program's own message loop until the quit
+// message posted after it.
+int RunLoopWithKey(HWND target, WORD key, HACCEL accelerators)
+{
+    PostMessageA(target, WM_KEYDOWN, key, 1);
+    PostMessageA(target, WM_KEYUP, key, 0xC0000001);
+    PostQuitMessage(7);
+    return RunMessageLoop(accelerators);
+}
+
 bool IsTopmost()
 {
     return (GetWindowLongA(MainWindow, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
@@ -197,4 +218,47 @@ TEST_F(MainWindowTest, ExitAndEscapeCloseTheWindowAndPostQuitZero)
         ASSERT_TRUE(PeekMessageA(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) << command;
         EXPECT_EQ(0u, msg.wParam) << command;
     }
+}
+
+// Under Wine the help viewer runs on the program's own thread, so its keys pass through our
+// loop: they must stay its own. The same keys in any control of the main window are shortcuts.
+TEST_F(MainWindowTest, ShortcutKeysActOnlyInTheMainWindow)
+{
+    WritePresetsFile(":Mine\r\n 112233  445566\r\n\r\n");
+    Restart();
+    SendMessageA(Item(IDC_PRESET_COLORS), LB_SETCURSEL, 0, 0);
+    Command(IDC_PRESET_COLORS, LBN_SELCHANGE);
+    ASSERT_EQ(0x332211u, GetSlotColor(IDC_CURRENT_COLOR));
+    EmptyTheClipboard();
+    HACCEL accelerators = LoadAcceleratorsA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(IDR_ACCELERATORS));
+    ASSERT_TRUE(accelerators != NULL);
+
+    struct {
+        WORD key;
+        std::function<bool()> acted;
+    } rows[] = {
+        {VK_RETURN, [] {
+             std::string text;
+             return ReadClipboardText(&text) && text == "#112233";
+         }},
+        {VK_F2, [] { return GetSlotColor(IDC_CURRENT_COLOR) == 0xCCDDEEu; }},
+        {VK_DELETE, [] { return CurrentPreset().colors.size() == 1; }},
+    };
+    const size_t count = sizeof rows / sizeof rows[0];
+
+    HWND other = CreateWindowExA(0, "STATIC", "Other window", WS_POPUP | WS_VISIBLE, 10, 10, 100, 60, NULL, NULL,
+                                 GetModuleHandleA(NULL), NULL);
+    ASSERT_TRUE(other != NULL);
+    for (size_t i = 0; i < count; i++)
+        EXPECT_EQ(7, RunLoopWithKey(other, rows[i].key, accelerators)) << "row " << i;
+    for (size_t i = 0; i < count; i++)
+        EXPECT_FALSE(rows[i].acted()) << "row " << i;
+    EXPECT_FALSE(Presets.modified);
+    DestroyWindow(other);
+
+    for (size_t i = 0; i < count; i++) {
+        EXPECT_EQ(7, RunLoopWithKey(Item(IDC_HEX_FIELD), rows[i].key, accelerators)) << "row " << i;
+        EXPECT_TRUE(rows[i].acted()) << "row " << i;
+    }
+    DestroyAcceleratorTable(accelerators);
 }
