@@ -11,16 +11,37 @@ bool IsAlwaysOnTop()
     return GetPropA(GetDlgItem(MainWindow, IDC_PIN), TopmostProperty) != NULL;
 }
 
+namespace {
+
+// Under Wine, SetWindowPos(HWND_TOPMOST) first lifts the owned popups that lie above the
+// window into the topmost band and then puts the window right after the last of them, which
+// leaves it not topmost. The toolbar's tooltip is such a popup from its first showing on, so
+// it is unowned while the window joins the band.
+void MakeTopmost()
+{
+    HWND tip = (HWND)SendDlgItemMessageA(MainWindow, IDC_TOOLBAR, TB_GETTOOLTIPS, 0, 0);
+    HWND owner = tip ? GetWindow(tip, GW_OWNER) : NULL;
+    if (owner)
+        SetWindowLongPtrA(tip, GWLP_HWNDPARENT, 0);
+    SetWindowPos(MainWindow, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    if (owner)
+        SetWindowLongPtrA(tip, GWLP_HWNDPARENT, (LONG_PTR)owner);
+}
+
+} // namespace
+
 void ToggleAlwaysOnTop()
 {
     HWND pin = GetDlgItem(MainWindow, IDC_PIN);
-    if (GetPropA(pin, TopmostProperty)) {
+    if (GetPropA(pin, TopmostProperty))
         SetWindowPos(MainWindow, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        RemovePropA(pin, TopmostProperty);
-    } else {
-        SetWindowPos(MainWindow, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    else
+        MakeTopmost();
+    // The pin, and the setting stored from it, show what the window really is.
+    if (GetWindowLongA(MainWindow, GWL_EXSTYLE) & WS_EX_TOPMOST)
         SetPropA(pin, TopmostProperty, (HANDLE)1);
-    }
+    else
+        RemovePropA(pin, TopmostProperty);
     RedrawWindow(pin, NULL, NULL, RDW_INVALIDATE);
 }
 

@@ -60,6 +60,25 @@ bool IsTopmost()
     return (GetWindowLongA(MainWindow, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
 }
 
+// Hovers over a toolbar button until its tooltip shows, as the mouse would.
+bool ShowToolbarTooltip(HWND toolbar, int index)
+{
+    HWND tip = (HWND)SendMessageA(toolbar, TB_GETTOOLTIPS, 0, 0);
+    RECT button;
+    if (!tip || !SendMessageA(toolbar, TB_GETITEMRECT, index, (LPARAM)&button))
+        return false;
+    POINT at = {(button.left + button.right) / 2, (button.top + button.bottom) / 2};
+    POINT screen = at;
+    ClientToScreen(toolbar, &screen);
+    SetCursorPos(screen.x, screen.y);
+    SendMessageA(toolbar, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+    for (DWORD end = GetTickCount() + 5000; GetTickCount() < end && !IsWindowVisible(tip);) {
+        FlushEvents();
+        Sleep(20);
+    }
+    return IsWindowVisible(tip) != 0;
+}
+
 class ViewSettingsTest : public MainWindowTest {};
 
 } // namespace
@@ -177,4 +196,53 @@ TEST_F(ViewSettingsTest, ValuesOfTheWrongSizeKeepTheDefaults)
     EXPECT_FALSE(MenuChecked(IDM_LINK_SCROLLBARS));
     EXPECT_EQ(3u, NewColorScreenPick);
     EXPECT_TRUE(MenuChecked(IDM_NEW_COLOR_ON_PICK));
+}
+
+// The toolbar's tooltip is an owned popup that lies above the window once shown; under Wine
+// that used to keep the pin from making the window topmost while it claimed it had.
+TEST_F(ViewSettingsTest, PinAfterATooltipMakesTheWindowTopmostAndStoresWhatItIs)
+{
+    HWND pin = Item(IDC_PIN);
+    ASSERT_TRUE(ShowToolbarTooltip(Item(IDC_TOOLBAR), 1));
+    const bool pinned[] = {true, false, true};
+    for (size_t i = 0; i < sizeof pinned / sizeof pinned[0]; i++) {
+        Command(IDC_PIN, BN_CLICKED);
+        EXPECT_EQ(pinned[i], IsTopmost()) << "click " << i;
+        EXPECT_EQ(pinned[i], GetPropA(pin, "SET") != NULL) << "click " << i;
+    }
+    CloseProgram();
+    EXPECT_EQ(1u, ReadDword(MainWindowKey, "AlwaysOnTop"));
+
+    StartProgram();
+    EXPECT_TRUE(IsTopmost());
+    ASSERT_TRUE(ShowToolbarTooltip(Item(IDC_TOOLBAR), 0));
+    Command(IDC_PIN, BN_CLICKED);
+    EXPECT_FALSE(IsTopmost());
+    EXPECT_TRUE(GetPropA(Item(IDC_PIN), "SET") == NULL);
+    CloseProgram();
+    EXPECT_EQ(0u, ReadDword(MainWindowKey, "AlwaysOnTop"));
+}
+
+namespace {
+WNDPROC MainProcBeforeHold = NULL;
+
+// Keeps the window where it is in the z-order, whatever it is asked.
+LRESULT CALLBACK HoldZOrder(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_WINDOWPOSCHANGING)
+        ((WINDOWPOS*)lParam)->flags |= SWP_NOZORDER;
+    return CallWindowProcA(MainProcBeforeHold, window, message, wParam, lParam);
+}
+} // namespace
+
+// Whatever keeps the window from going on top, the pin does not claim it, and the next start
+// does not come up topmost.
+TEST_F(ViewSettingsTest, PinShowsAndStoresTheRealStateWhenTheWindowCannotGoOnTop)
+{
+    MainProcBeforeHold = (WNDPROC)SetWindowLongPtrA(MainWindow, GWLP_WNDPROC, (LONG_PTR)HoldZOrder);
+    Command(IDC_PIN, BN_CLICKED);
+    EXPECT_FALSE(IsTopmost());
+    EXPECT_TRUE(GetPropA(Item(IDC_PIN), "SET") == NULL);
+    CloseProgram();
+    EXPECT_EQ(0u, ReadDword(MainWindowKey, "AlwaysOnTop"));
 }
