@@ -262,3 +262,27 @@ TEST_F(MainWindowTest, ShortcutKeysActOnlyInTheMainWindow)
     }
     DestroyAcceleratorTable(accelerators);
 }
+
+// The About box has no owner, so nothing keeps it above a main window that is on top: it
+// goes on top itself then, and only then.
+TEST_F(MainWindowTest, AboutBoxIsOnTopWhenTheMainWindowIs)
+{
+    const bool pinned[] = {false, true};
+    for (size_t i = 0; i < sizeof pinned / sizeof pinned[0]; i++) {
+        if (pinned[i])
+            Command(IDC_PIN, BN_CLICKED);
+        ASSERT_EQ(pinned[i], IsTopmost()) << "row " << i;
+        bool aboutOnTop = !pinned[i];
+        HWND owner = (HWND)1;
+        boxes.Handle([&](HWND dialog) {
+            aboutOnTop = (GetWindowLongA(dialog, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+            owner = GetWindow(dialog, GW_OWNER);
+            ClickDialogButton(dialog, IDOK);
+        });
+        Command(IDM_ABOUT);
+        ASSERT_EQ(1u + i, boxes.seen.size()) << "row " << i;
+        EXPECT_EQ("About Tintwell", boxes.seen.back().title) << "row " << i;
+        EXPECT_EQ(pinned[i], aboutOnTop) << "row " << i;
+        EXPECT_TRUE(owner == NULL) << "row " << i;
+    }
+}
