@@ -16,6 +16,17 @@
 
 namespace {
 
+bool ViewSettingsWritten = false;
+
+// Once per run: at the end of the session, or else when the window is destroyed.
+void SaveViewSettingsOnce()
+{
+    if (ViewSettingsWritten)
+        return;
+    ViewSettingsWritten = true;
+    SaveViewSettings();
+}
+
 void SetIcons(HWND window)
 {
     HICON big = LoadIconA(AppInstance, MAKEINTRESOURCEA(IDI_TINTWELL));
@@ -41,6 +52,7 @@ void SetUpChannelBars(HWND window)
 BOOL OnInitDialog(HWND window)
 {
     MainWindow = window;
+    ViewSettingsWritten = false;
     LoadViewSettings();
     SetIcons(window);
     ActivateEnd(false, 0);
@@ -172,8 +184,18 @@ INT_PTR CALLBACK MainDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_CLOSE:
         OnCloseRequest(window);
         return TRUE;
+    case WM_QUERYENDSESSION:
+        // Log-off asks the close request's question; Cancel keeps the session going.
+        SetWindowLongPtrA(window, DWLP_MSGRESULT, SavePresetsBeforeClose() ? TRUE : FALSE);
+        return TRUE;
+    case WM_ENDSESSION:
+        // The process may end without the window being destroyed.
+        if (wParam)
+            SaveViewSettingsOnce();
+        SetWindowLongPtrA(window, DWLP_MSGRESULT, 0);
+        return TRUE;
     case WM_DESTROY:
-        SaveViewSettings();
+        SaveViewSettingsOnce();
         PostQuitMessage(0);
         return TRUE;
     case WM_DRAWITEM: {

@@ -9,6 +9,7 @@
 #include "color/color_slots.h"
 #include "presets/preset_store.h"
 #include "res/resource.h"
+#include "tests/support/presets_helpers.h"
 
 namespace {
 
@@ -284,5 +285,57 @@ TEST_F(MainWindowTest, AboutBoxIsOnTopWhenTheMainWindowIs)
         EXPECT_EQ("About Tintwell", boxes.seen.back().title) << "row " << i;
         EXPECT_EQ(pinned[i], aboutOnTop) << "row " << i;
         EXPECT_TRUE(owner == NULL) << "row " << i;
+    }
+}
+
+// Log-off asks the close request's question, and only Cancel (or staying after a save that
+// failed) keeps the session from ending. The window stays until the session really ends.
+TEST_F(MainWindowTest, LogOffAsksToSaveUnsavedPresets)
+{
+    const char Presets2[] = ":A\r\n 110000  120000\r\n\r\n";
+    const char Edited[] = ":A\r\n EEFFFF  120000\r\n\r\n";
+    const char SaveQuestion[] = "The presets have been modified. Would you like to save changes?";
+    const char EndAnyway[] = "The presets could not be saved. Close anyway and lose the unsaved changes?";
+    const std::string folderAtTemporaryPath = PresetsPath() + ".tmp";
+    const std::string failure = SaveFailureText(PresetsPath(), ERROR_ACCESS_DENIED);
+    struct {
+        bool edited;
+        bool saveFails;
+        std::vector<int> answers;
+        std::vector<std::string> texts;
+        LRESULT result;
+        const char* file;
+    } rows[] = {
+        {false, false, {}, {}, TRUE, Presets2},
+        {true, false, {IDYES}, {SaveQuestion}, TRUE, Edited},
+        {true, false, {IDNO}, {SaveQuestion}, TRUE, Presets2},
+        {true, false, {IDCANCEL}, {SaveQuestion}, FALSE, Presets2},
+        {true, true, {IDYES, IDOK, IDYES}, {SaveQuestion, failure, EndAnyway}, TRUE, Presets2},
+        {true, true, {IDYES, IDOK, IDNO}, {SaveQuestion, failure, EndAnyway}, FALSE, Presets2},
+    };
+    for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+        WritePresetsFile(Presets2);
+        Restart();
+        if (rows[i].edited) {
+            SendMessageA(Item(IDC_PRESET_COLORS), LB_SETCURSEL, 0, 0);
+            Command(IDC_PRESET_COLORS, LBN_SELCHANGE);
+            Command(IDM_INVERT);
+            ASSERT_TRUE(Presets.modified) << "row " << i;
+        }
+        if (rows[i].saveFails)
+            ASSERT_TRUE(CreateDirectoryA(folderAtTemporaryPath.c_str(), NULL)) << "row " << i;
+        boxes.seen.clear();
+        for (int answer : rows[i].answers)
+            AnswerMessageBox(boxes, answer);
+
+        EXPECT_EQ(rows[i].result, SendMessageA(MainWindow, WM_QUERYENDSESSION, 0, 0)) << "row " << i;
+        RemoveDirectoryA(folderAtTemporaryPath.c_str());
+        std::vector<std::string> texts;
+        for (const SeenBox& box : boxes.seen)
+            texts.push_back(box.text);
+        EXPECT_EQ(rows[i].texts, texts) << "row " << i;
+        EXPECT_EQ(rows[i].file, PresetsFileBytes()) << "row " << i;
+        EXPECT_EQ(rows[i].file != std::string(Edited) && rows[i].edited, Presets.modified) << "row " << i;
+        EXPECT_TRUE(IsWindow(MainWindow)) << "row " << i;
     }
 }

@@ -246,3 +246,37 @@ TEST_F(ViewSettingsTest, PinShowsAndStoresTheRealStateWhenTheWindowCannotGoOnTop
     CloseProgram();
     EXPECT_EQ(0u, ReadDword(MainWindowKey, "AlwaysOnTop"));
 }
+
+// At the end of a session the process may go without the window being destroyed, so the
+// settings are written then; a destruction that still follows does not write them again.
+TEST_F(ViewSettingsTest, EndOfSessionWritesTheSettingsOnce)
+{
+    HKEY key;
+    SendMessageA(MainWindow, WM_ENDSESSION, FALSE, 0);  // the session goes on
+    EXPECT_NE(ERROR_SUCCESS, RegOpenKeyExA(HKEY_CURRENT_USER, SettingsKey, 0, KEY_READ, &key));
+
+    Command(IDM_LINK_SCROLLBARS);
+    Command(IDC_PIN, BN_CLICKED);
+    SendMessageA(MainWindow, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    EXPECT_EQ(1u, ReadDword(MainWindowKey, "AlwaysOnTop"));
+    EXPECT_EQ(1u, ReadDword(OptionsKey, "LinkScrollbars"));
+    EXPECT_EQ(0u, ReadDword(OptionsKey, "NewColorScreenPick"));
+    DWORD type = 0;
+    std::string placement;
+    EXPECT_TRUE(ReadValue(MainWindowKey, "WindowPlacement", &type, &placement));
+    EXPECT_EQ(44u, placement.size());
+
+    Command(IDM_LINK_SCROLLBARS);
+    Command(IDC_PIN, BN_CLICKED);
+    Command(IDM_NEW_COLOR_ON_PICK);
+    CloseProgram();
+    EXPECT_EQ(1u, ReadDword(MainWindowKey, "AlwaysOnTop"));
+    EXPECT_EQ(1u, ReadDword(OptionsKey, "LinkScrollbars"));
+    EXPECT_EQ(0u, ReadDword(OptionsKey, "NewColorScreenPick"));
+
+    // The next run writes at its own end again.
+    StartProgram();
+    Command(IDM_NEW_COLOR_ON_PICK);
+    CloseProgram();
+    EXPECT_EQ(1u, ReadDword(OptionsKey, "NewColorScreenPick"));
+}
