@@ -1,8 +1,10 @@
-// TWL_ScreenPicker: press on the eyedropper and drag anywhere; the colour under the pointer is
-// taken live at each repaint, and finally by the dialog on release.
+// TWL_ScreenPicker: press on the eyedropper and drag anywhere; once the pointer has left the
+// picker, the colour under it is taken live at each repaint, and finally by the dialog on
+// release.
 #include "controls/controls.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include "app/app_state.h"
 #include "app/view_settings.h"
@@ -12,6 +14,29 @@
 #include "res/resource.h"
 
 namespace {
+
+// A pick samples only once the pointer has left the picker: before that it is over the
+// picker's own face, which is no colour the user is after.
+bool PointerHasLeft = false;
+
+bool IsOutside(HWND window, LPARAM lParam)
+{
+    POINT point = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    RECT client;
+    GetClientRect(window, &client);
+    return !PtInRect(&client, point);
+}
+
+// The pick really starts; with the option on, it lands in a new preset colour.
+void LeavePicker()
+{
+    if (PointerHasLeft)
+        return;
+    PointerHasLeft = true;
+    if (NewColorScreenPick)
+        SendMessageA(MainWindow, WM_COMMAND, MAKEWPARAM(IDM_NEW_COLOR, 0),
+                     (LPARAM)GetDlgItem(MainWindow, IDC_TOOLBAR));
+}
 
 void DrawIdleFace(HDC memory, int w, int h)
 {
@@ -39,15 +64,15 @@ void Paint(HWND window)
     if (surface) {
         HGDIOBJ old = SelectObject(memory, surface);
         FillRect(memory, &client, GetSysColorBrush(COLOR_BTNFACE));
-        if (picking)
-            PickScreenColor();  // the live sample
-        else
+        if (!picking)
             DrawIdleFace(memory, w, h);
+        else if (PointerHasLeft)
+            PickScreenColor();  // the live sample
         DrawEdge(memory, &client, BDR_RAISEDINNER, BF_RECT);
         BitBlt(dc, 0, 0, w, h, memory, 0, 0, SRCCOPY);
         SelectObject(memory, old);
         DeleteObject(surface);
-    } else if (picking) {
+    } else if (picking && PointerHasLeft) {
         PickScreenColor();  // the live sample
     }
     if (memory)
@@ -73,23 +98,30 @@ LRESULT CALLBACK ScreenPickerProc(HWND window, UINT message, WPARAM wParam, LPAR
         Paint(window);
         return 0;
     case WM_LBUTTONDOWN:
-        // Each pick lands in a new preset colour when the option asks for it.
-        if (NewColorScreenPick)
-            SendMessageA(MainWindow, WM_COMMAND, MAKEWPARAM(IDM_NEW_COLOR, 0),
-                         (LPARAM)GetDlgItem(MainWindow, IDC_TOOLBAR));
+        PointerHasLeft = false;
         SetCursor(LoadCursorA(AppInstance, MAKEINTRESOURCEA(IDC_EYEDROPPER_CURSOR)));
         SetCapture(window);
         RedrawWindow(window, NULL, NULL, RDW_INVALIDATE);
         return 0;
     case WM_MOUSEMOVE:
-        if (GetCapture() == window)
+        if (GetCapture() == window) {
+            if (IsOutside(window, lParam))
+                LeavePicker();
             RedrawWindow(window, NULL, NULL, RDW_INVALIDATE);
+        }
         return 0;
-    case WM_LBUTTONUP:
+    case WM_LBUTTONUP: {
+        // A press and release on the picker itself picks nothing.
+        bool picked = GetCapture() == window && (PointerHasLeft || IsOutside(window, lParam));
+        if (picked)
+            LeavePicker();
         ReleaseCapture();
         RedrawWindow(window, NULL, NULL, RDW_INVALIDATE);
-        NotifyRelease(window);
+        if (picked)
+            NotifyRelease(window);
+        PointerHasLeft = false;
         return 0;
+    }
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }

@@ -37,7 +37,9 @@ protected:
     {
         SetSlotColor(IDC_GRADIENT_START, start);
         SetSlotColor(IDC_GRADIENT_FINISH, finish);
-        RedrawWindow(Item(IDC_GRADIENT), NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+        const int shown[] = {IDC_GRADIENT_START, IDC_GRADIENT, IDC_GRADIENT_FINISH};
+        for (int id : shown)
+            RedrawWindow(Item(id), NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
     }
     void ResizeGradient(int width)
     {
@@ -274,13 +276,14 @@ TEST_F(ControlsTest, ScreenPickerFaceIsBlankOnlyWhilePicking)
         ReleaseDC(picker, dc);
         return count;
     };
+    SetCurrentColor(0x123456, true, 0);
     EXPECT_GT(pictureSize(), 20);  // the eyedropper
     PressPicker();
     EXPECT_EQ(picker, GetCapture());
     EXPECT_EQ(0, pictureSize());
-    // Released where it was pressed: the dialog takes the blank face under the pointer.
+    // Released where it was pressed: nothing is picked.
     ReleasePicker();
-    EXPECT_EQ(GetSysColor(COLOR_BTNFACE) & 0xFFFFFF, Current());
+    EXPECT_EQ(0x123456u, Current());
     EXPECT_GT(pictureSize(), 20);
 }
 
@@ -320,6 +323,75 @@ TEST_F(ControlsTest, ScreenPickWithNewColorOnAndNoPresetOnlyChangesTheColours)
     EXPECT_EQ(MakeColor(0x70, 0x20, 0x90), Current());
     EXPECT_FALSE(HasCurrentPreset());
     EXPECT_FALSE(Presets.modified);
+}
+
+// A press and release that never leave the picker, and the second click of a double-click
+// on it, take nothing: not the colour of the picker's own face into the colours or the
+// selected preset colour, and no new preset colour.
+TEST_F(ControlsTest, ClicksOnThePickerItselfChangeNothing)
+{
+    WritePresetsFile(":Mine\r\n 112233  445566\r\n\r\n");
+    const bool newColorOn[] = {false, true};
+    for (size_t i = 0; i < sizeof newColorOn / sizeof newColorOn[0]; i++) {
+        Restart();
+        if (newColorOn[i])
+            Command(IDM_NEW_COLOR_ON_PICK);
+        ASSERT_EQ(newColorOn[i], NewColorScreenPick != 0) << "row " << i;
+        SendMessageA(Item(IDC_PRESET_COLORS), LB_SETCURSEL, 1, 0);
+        Command(IDC_PRESET_COLORS, LBN_SELCHANGE);
+        ASSERT_EQ(0x665544u, Current()) << "row " << i;
+        const COLORREF start = GetSlotColor(IDC_GRADIENT_START);
+        const COLORREF finish = GetSlotColor(IDC_GRADIENT_FINISH);
+        PaintAll();
+
+        RECT picker;
+        GetWindowRect(Item(IDC_SCREEN_PICKER), &picker);
+        PressPicker();
+        MovePicker({picker.left + 1, picker.top + 1});  // on its edge, still inside
+        ReleasePicker();
+        Mouse(IDC_SCREEN_PICKER, WM_LBUTTONDBLCLK, 5, 5);
+        Mouse(IDC_SCREEN_PICKER, WM_LBUTTONUP, 5, 5, 0);
+        PaintAll();
+
+        EXPECT_EQ(NULL, GetCapture()) << "row " << i;
+        EXPECT_EQ(0x665544u, Current()) << "row " << i;
+        EXPECT_EQ(start, GetSlotColor(IDC_GRADIENT_START)) << "row " << i;
+        EXPECT_EQ(finish, GetSlotColor(IDC_GRADIENT_FINISH)) << "row " << i;
+        EXPECT_EQ((std::vector<COLORREF>{0x332211, 0x665544}), CurrentPreset().colors) << "row " << i;
+        EXPECT_EQ(1, (int)SendMessageA(Item(IDC_PRESET_COLORS), LB_GETCURSEL, 0, 0)) << "row " << i;
+        EXPECT_FALSE(Presets.modified) << "row " << i;
+    }
+}
+
+// With New Color on Screen Color Pick, the new colour comes when the pick first samples, as
+// the pointer leaves the picker; coming back over the picker then picks its face as it is.
+TEST_F(ControlsTest, NewColorOnPickArrivesWhenThePointerLeavesThePicker)
+{
+    WritePresetsFile(":Mine\r\n 112233  445566\r\n\r\n");
+    Restart();
+    Command(IDM_NEW_COLOR_ON_PICK);
+    SetEnds(0x000000, MakeColor(0x10, 0x80, 0x40));
+    PaintAll();
+    RECT picker;
+    GetWindowRect(Item(IDC_SCREEN_PICKER), &picker);
+
+    PressPicker();
+    MovePicker({picker.right - 2, picker.bottom - 2});
+    EXPECT_EQ(2u, CurrentPreset().colors.size());
+    EXPECT_FALSE(Presets.modified);
+
+    MovePicker(ScreenCentre(IDC_GRADIENT_FINISH));
+    ASSERT_EQ(3u, CurrentPreset().colors.size());
+    EXPECT_EQ(MakeColor(0x10, 0x80, 0x40), CurrentPreset().colors[2]);
+    EXPECT_EQ(MakeColor(0x10, 0x80, 0x40), Current());
+
+    MovePicker(ScreenCentre(IDC_SCREEN_PICKER));
+    ReleasePicker();
+    ASSERT_EQ(3u, CurrentPreset().colors.size());
+    EXPECT_EQ(GetSysColor(COLOR_BTNFACE) & 0xFFFFFF, Current());
+    EXPECT_EQ(Current(), CurrentPreset().colors[2]);
+    EXPECT_EQ(0x332211u, CurrentPreset().colors[0]);
+    EXPECT_EQ(0x665544u, CurrentPreset().colors[1]);
 }
 
 // The pin shows one picture while the window is not kept on top and another while it is, and
