@@ -117,12 +117,19 @@ void EmptyTheClipboard()
 
 // Posts a key press to a window and runs the program's own message loop until the quit
 // message posted after it.
-int RunLoopWithKey(HWND target, WORD key, HACCEL accelerators)
+int RunLoopWithKey(HWND target, WORD key, bool control, HACCEL accelerators)
 {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = control ? 0x80 : 0;
+    SetKeyboardState(keys);
     PostMessageA(target, WM_KEYDOWN, key, 1);
     PostMessageA(target, WM_KEYUP, key, 0xC0000001);
     PostQuitMessage(7);
-    return RunMessageLoop(accelerators);
+    int result = RunMessageLoop(accelerators);
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+    return result;
 }
 
 bool IsTopmost()
@@ -229,36 +236,41 @@ TEST_F(MainWindowTest, ShortcutKeysActOnlyInTheMainWindow)
     Restart();
     SendMessageA(Item(IDC_PRESET_COLORS), LB_SETCURSEL, 0, 0);
     Command(IDC_PRESET_COLORS, LBN_SELCHANGE);
+    Command(IDM_INVERT);
+    Command(IDM_INVERT);
     ASSERT_EQ(0x332211u, GetSlotColor(IDC_CURRENT_COLOR));
+    ASSERT_TRUE(Presets.modified);  // so that Save Preset is enabled
     EmptyTheClipboard();
     HACCEL accelerators = LoadAcceleratorsA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(IDR_ACCELERATORS));
     ASSERT_TRUE(accelerators != NULL);
 
     struct {
         WORD key;
+        bool control;
         std::function<bool()> acted;
     } rows[] = {
-        {VK_RETURN, [] {
+        {VK_RETURN, false, [] {
              std::string text;
              return ReadClipboardText(&text) && text == "#112233";
          }},
-        {VK_F2, [] { return GetSlotColor(IDC_CURRENT_COLOR) == 0xCCDDEEu; }},
-        {VK_DELETE, [] { return CurrentPreset().colors.size() == 1; }},
+        {'S', true, [] { return !Presets.modified; }},
+        {VK_F2, false, [] { return GetSlotColor(IDC_CURRENT_COLOR) == 0xCCDDEEu; }},
+        {VK_DELETE, false, [] { return CurrentPreset().colors.size() == 1; }},
     };
     const size_t count = sizeof rows / sizeof rows[0];
 
     HWND other = CreateWindowExA(0, "STATIC", "Other window", WS_POPUP | WS_VISIBLE, 10, 10, 100, 60, NULL, NULL,
                                  GetModuleHandleA(NULL), NULL);
     ASSERT_TRUE(other != NULL);
-    for (size_t i = 0; i < count; i++)
-        EXPECT_EQ(7, RunLoopWithKey(other, rows[i].key, accelerators)) << "row " << i;
-    for (size_t i = 0; i < count; i++)
+    for (size_t i = 0; i < count; i++) {
+        EXPECT_EQ(7, RunLoopWithKey(other, rows[i].key, rows[i].control, accelerators)) << "row " << i;
         EXPECT_FALSE(rows[i].acted()) << "row " << i;
-    EXPECT_FALSE(Presets.modified);
+    }
     DestroyWindow(other);
 
     for (size_t i = 0; i < count; i++) {
-        EXPECT_EQ(7, RunLoopWithKey(Item(IDC_HEX_FIELD), rows[i].key, accelerators)) << "row " << i;
+        EXPECT_EQ(7, RunLoopWithKey(Item(IDC_HEX_FIELD), rows[i].key, rows[i].control, accelerators))
+            << "row " << i;
         EXPECT_TRUE(rows[i].acted()) << "row " << i;
     }
     DestroyAcceleratorTable(accelerators);
