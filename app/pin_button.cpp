@@ -15,8 +15,8 @@ namespace {
 
 // Under Wine, SetWindowPos(HWND_TOPMOST) first lifts the owned popups that lie above the
 // window into the topmost band and then puts the window right after the last of them, which
-// leaves it not topmost. The toolbar's tooltip is such a popup from its first showing on, so
-// it is unowned while the window joins the band.
+// leaves it not topmost. The toolbar's tooltip is such a popup once it exists (Wine makes it
+// at the first hover), so it is unowned while the window joins the band.
 void MakeTopmost()
 {
     HWND tip = (HWND)SendDlgItemMessageA(MainWindow, IDC_TOOLBAR, TB_GETTOOLTIPS, 0, 0);
