@@ -130,6 +130,11 @@ BOOL OnCommand(HWND window, int id, int code)
     case IDM_COPY_HEX:
         CopyHexToClipboard();
         break;
+    case IDM_COPY_AS_RGB:
+    case IDM_COPY_AS_HSL:
+    case IDM_COPY_AS_DECIMAL:
+        CopyColorAs(id);
+        break;
     case IDM_NEW_PRESET:
     case IDM_RELOAD_PRESET:
     case IDM_SAVE_PRESET:
