@@ -10,6 +10,7 @@
 #include "color/color_slots.h"
 #include "color/editors.h"
 #include "controls/controls.h"
+#include "presets/palette_commands.h"
 #include "presets/preset_commands.h"
 #include "presets/preset_store.h"
 #include "res/resource.h"
@@ -49,6 +50,7 @@ BOOL OnInitDialog(HWND window)
     SetUpChannelBars(window);
     SetPresetListColumnWidth(window);
     SetWindowTextA(window, MainCaption);
+    DragAcceptFiles(window, TRUE);  // palette files dropped on the window are imported
     return TRUE;
 }
 
@@ -144,6 +146,10 @@ BOOL OnCommand(HWND window, int id, int code)
     case IDM_DELETE_COLOR:
         OnPresetCommand(id);
         break;
+    case IDM_IMPORT_PALETTE:
+    case IDM_EXPORT_PRESET:
+        OnPaletteCommand(id);
+        break;
     case IDM_HELP_CONTENTS:
         ShowHelpContents();
         break;
@@ -201,6 +207,9 @@ INT_PTR CALLBACK MainDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     }
     case WM_NOTIFY:
         return OnNotify((NMHDR*)lParam);
+    case WM_DROPFILES:
+        OnDropFiles((HDROP)wParam);
+        return TRUE;
     case WM_COMMAND:
         return OnCommand(window, LOWORD(wParam), HIWORD(wParam));
     case WM_HSCROLL:
