@@ -34,3 +34,9 @@ foreach(pair gpl:ReadGimpPalette hex:ReadHexPalette ase:ReadSwatchExchange aco:R
                    ${CMAKE_SOURCE_DIR}/tests/fuzz/palette-${kind}-corpus
                    ${TINTWELL_RESULTS_DIR}/palette_${kind}_corpus_replay.xml)
 endforeach()
+
+# Real palettes from Debian's gimp-data, found with dpkg when the test runs.
+add_executable(tintwell_real_palette_tests tests/realfiles/gimp_palettes_test.cpp)
+target_link_libraries(tintwell_real_palette_tests tintwell_core gtest_main)
+add_test(NAME real_palettes COMMAND tintwell_real_palette_tests
+         --gtest_output=xml:${TINTWELL_RESULTS_DIR}/real_palettes.xml)
