@@ -7,10 +7,13 @@
 
 #include "app/app_state.h"
 #include "color/color_slots.h"
+#include "color/css_text.h"
 #include "color/hex_text.h"
 #include "res/resource.h"
 
-void CopyHexToClipboard()
+namespace {
+
+void CopyTextToClipboard(const std::string& text)
 {
     if (!OpenClipboard(MainWindow))
         return;
@@ -18,7 +21,6 @@ void CopyHexToClipboard()
         CloseClipboard();
         return;
     }
-    std::string text = ColorToHex(GetSlotColor(IDC_CURRENT_COLOR), true);
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
     char* memory = block ? (char*)GlobalLock(block) : NULL;
     if (memory) {
@@ -30,6 +32,29 @@ void CopyHexToClipboard()
         GlobalFree(block);
     }
     CloseClipboard();
+}
+
+} // namespace
+
+void CopyHexToClipboard()
+{
+    CopyTextToClipboard(ColorToHex(GetSlotColor(IDC_CURRENT_COLOR), true));
+}
+
+void CopyColorAs(int commandId)
+{
+    COLORREF color = GetSlotColor(IDC_CURRENT_COLOR);
+    switch (commandId) {
+    case IDM_COPY_AS_RGB:
+        CopyTextToClipboard(ColorToCssRgb(color));
+        break;
+    case IDM_COPY_AS_HSL:
+        CopyTextToClipboard(ColorToCssHsl(color));
+        break;
+    case IDM_COPY_AS_DECIMAL:
+        CopyTextToClipboard(ColorToDecimalText(color));
+        break;
+    }
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "color/color_slots.h"
 #include "color/editors.h"
 #include "controls/controls.h"
+#include "presets/palette_commands.h"
 #include "presets/preset_commands.h"
 #include "presets/preset_store.h"
 #include "res/resource.h"
@@ -61,6 +62,7 @@ BOOL OnInitDialog(HWND window)
     SetUpChannelBars(window);
     SetPresetListColumnWidth(window);
     SetWindowTextA(window, MainCaption);
+    DragAcceptFiles(window, TRUE);  // palette files dropped on the window are imported
     return TRUE;
 }
 
@@ -142,6 +144,11 @@ BOOL OnCommand(HWND window, int id, int code)
     case IDM_COPY_HEX:
         CopyHexToClipboard();
         break;
+    case IDM_COPY_AS_RGB:
+    case IDM_COPY_AS_HSL:
+    case IDM_COPY_AS_DECIMAL:
+        CopyColorAs(id);
+        break;
     case IDM_NEW_PRESET:
     case IDM_RELOAD_PRESET:
     case IDM_SAVE_PRESET:
@@ -150,6 +157,10 @@ BOOL OnCommand(HWND window, int id, int code)
     case IDM_NEW_COLOR:
     case IDM_DELETE_COLOR:
         OnPresetCommand(id);
+        break;
+    case IDM_IMPORT_PALETTE:
+    case IDM_EXPORT_PRESET:
+        OnPaletteCommand(id);
         break;
     case IDM_HELP_CONTENTS:
         ShowHelpContents();
@@ -218,6 +229,9 @@ INT_PTR CALLBACK MainDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     }
     case WM_NOTIFY:
         return OnNotify((NMHDR*)lParam);
+    case WM_DROPFILES:
+        OnDropFiles((HDROP)wParam);
+        return TRUE;
     case WM_COMMAND:
         return OnCommand(window, LOWORD(wParam), HIWORD(wParam));
     case WM_HSCROLL:

@@ -126,6 +126,8 @@ void UpdateCommandStates()
     CommandState deleteColor = {IDM_DELETE_COLOR, hasColor};
     ApplyToToolbar(toolbar, deleteColor);
     ApplyToMenu(fileMenu, deleteColor);
+
+    ApplyToMenu(fileMenu, {IDM_EXPORT_PRESET, hasPreset});  // a menu item only
 }
 
 void OnToolTipText(NMTTDISPINFOA* info)

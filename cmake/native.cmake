@@ -20,3 +20,23 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/tests/fuzz/presets_fuzz.cpp)
            COMMAND ${CMAKE_SOURCE_DIR}/tools/replay-corpus.sh $<TARGET_FILE:presets_fuzz_replay>
                    ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus ${TINTWELL_RESULTS_DIR}/fuzz_corpus_replay.xml)
 endif()
+
+# The palette readers, one fuzz target each, and their committed corpora replayed.
+foreach(pair gpl:ReadGimpPalette hex:ReadHexPalette ase:ReadSwatchExchange aco:ReadPhotoshopSwatches)
+  string(REPLACE ":" ";" pair ${pair})
+  list(GET pair 0 kind)
+  list(GET pair 1 reader)
+  add_executable(palette_${kind}_fuzz_replay tests/fuzz/palette_fuzz.cpp)
+  target_compile_definitions(palette_${kind}_fuzz_replay PRIVATE PALETTE_FUZZ_REPLAY_MAIN PALETTE_FUZZ_READER=${reader})
+  target_link_libraries(palette_${kind}_fuzz_replay tintwell_core)
+  add_test(NAME palette_${kind}_corpus_replay
+           COMMAND ${CMAKE_SOURCE_DIR}/tools/replay-corpus.sh $<TARGET_FILE:palette_${kind}_fuzz_replay>
+                   ${CMAKE_SOURCE_DIR}/tests/fuzz/palette-${kind}-corpus
+                   ${TINTWELL_RESULTS_DIR}/palette_${kind}_corpus_replay.xml)
+endforeach()
+
+# Real palettes from Debian's gimp-data, found with dpkg when the test runs.
+add_executable(tintwell_real_palette_tests tests/realfiles/gimp_palettes_test.cpp)
+target_link_libraries(tintwell_real_palette_tests tintwell_core gtest_main)
+add_test(NAME real_palettes COMMAND tintwell_real_palette_tests
+         --gtest_output=xml:${TINTWELL_RESULTS_DIR}/real_palettes.xml)

@@ -46,6 +46,10 @@ list(REMOVE_ITEM APP_SOURCES ${CMAKE_SOURCE_DIR}/app/main.cpp)
 add_library(tintwell_app STATIC ${APP_SOURCES})
 target_include_directories(tintwell_app PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/res)
 target_link_libraries(tintwell_app PUBLIC comctl32 version gdi32 user32 advapi32)
+# Palette files: the window-free readers and writers, the open and save dialogs, dropped files.
+file(GLOB PALETTE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/palettes/*.cpp)
+target_sources(tintwell_app PRIVATE ${PALETTE_SOURCES})
+target_link_libraries(tintwell_app PUBLIC comdlg32 shell32)
 
 add_executable(tintwell WIN32 app/main.cpp ${RESOURCE_OBJECT})
 add_dependencies(tintwell tintwell_resources)

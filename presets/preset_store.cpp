@@ -281,3 +281,20 @@ void RefreshPresetControls(bool refillNames, bool resizeColorList, bool updateCo
     if (updateCommands)
         UpdateCommandStates();
 }
+
+// For the palette import and export beside the preset commands: the same whole-file read,
+// temporary-file write and wording of system errors that the presets file gets.
+unsigned long ReadFileWhole(const std::string& path, std::string* bytes)
+{
+    return ReadWholeFile(path, bytes);
+}
+
+unsigned long WriteFileInOneStep(const std::string& path, const std::string& bytes)
+{
+    return ReplaceFileContents(path, bytes);
+}
+
+std::string SystemErrorText(unsigned long error)
+{
+    return SystemMessage(error);
+}

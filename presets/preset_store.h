@@ -37,4 +37,12 @@ int SavePresetsBeforeClose();
 bool SelectPreset(int index);
 void RefreshPresetControls(bool refillNames, bool resizeColorList, bool updateCommands);
 
+// 0 (ERROR_SUCCESS) with the whole file, or the system's error code.
+unsigned long ReadFileWhole(const std::string& path, std::string* bytes);
+// Writes a temporary file beside `path`, then replaces `path` in one step; 0 or the error,
+// with the old file untouched on any failure.
+unsigned long WriteFileInOneStep(const std::string& path, const std::string& bytes);
+// The system's sentence for an error code.
+std::string SystemErrorText(unsigned long error);
+
 #endif

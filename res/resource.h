@@ -79,6 +79,13 @@
 #define IDM_NEW_COLOR_ON_PICK    32806
 #define IDM_ABOUT                32807
 
+/* Colours in other programs' forms, palette files in and out: clear of the ranges above */
+#define IDM_COPY_AS_RGB          33101
+#define IDM_COPY_AS_HSL          33102
+#define IDM_COPY_AS_DECIMAL      33103
+#define IDM_IMPORT_PALETTE       33104
+#define IDM_EXPORT_PRESET        33105
+
 /* Top-level menu positions */
 #define MENU_POS_FILE            0
 #define MENU_POS_OPTIONS         3
