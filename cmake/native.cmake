@@ -1,22 +1,10 @@
 # Native build: unit tests of the window-free code under AddressSanitizer and UBSan, and a
 # replay of the presets fuzz corpus.
 set(SANITIZE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+add_compile_options(${SANITIZE} -Wall -Wextra)
+add_link_options(${SANITIZE})
 
-add_library(tintwell_core STATIC ${WINDOW_FREE_SOURCES})
-target_include_directories(tintwell_core PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/res)
-target_compile_options(tintwell_core PUBLIC ${SANITIZE} -Wall -Wextra)
-target_link_options(tintwell_core PUBLIC ${SANITIZE})
-
-file(GLOB UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*.cpp)
-add_executable(tintwell_unit_tests ${UNIT_TEST_SOURCES})
-target_link_libraries(tintwell_unit_tests tintwell_core gtest_main)
-add_test(NAME unit COMMAND tintwell_unit_tests --gtest_output=xml:${TINTWELL_RESULTS_DIR}/unit.xml)
-
-if(EXISTS ${CMAKE_SOURCE_DIR}/tests/fuzz/presets_fuzz.cpp)
-  add_executable(presets_fuzz_replay tests/fuzz/presets_fuzz.cpp)
-  target_compile_definitions(presets_fuzz_replay PRIVATE PRESETS_FUZZ_REPLAY_MAIN)
-  target_link_libraries(presets_fuzz_replay tintwell_core)
-  add_test(NAME fuzz_corpus_replay
-           COMMAND ${CMAKE_SOURCE_DIR}/tools/replay-corpus.sh $<TARGET_FILE:presets_fuzz_replay>
-                   ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus ${TINTWELL_RESULTS_DIR}/fuzz_corpus_replay.xml)
-endif()
+set(WINDOW_FREE_TEST_SUFFIX "")
+set(WINDOW_FREE_TEST_RUNNER)
+set(WINDOW_FREE_HOST_PATH "")
+include(cmake/window_free.cmake)

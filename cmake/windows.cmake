@@ -4,8 +4,22 @@ set(WINE_PREFIX_DIR "${CMAKE_BINARY_DIR}/wineprefix" CACHE PATH "Wine prefix of 
 set(WINE_RUN ${CMAKE_SOURCE_DIR}/tools/wine-run.sh --prefix ${WINE_PREFIX_DIR})
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-cast-function-type)
+# Double arithmetic in true double precision, as on x86-64: the x87 unit keeps 64-bit
+# mantissas between steps, and the adjustments then truncated some channels one too low.
+add_compile_options(-msse2 -mfpmath=sse)
 add_compile_definitions(WINVER=0x0501 _WIN32_WINNT=0x0501 _WIN32_IE=0x0600 NOMINMAX)
 set(STATIC_LINK -static -static-libgcc -static-libstdc++)
+
+# The window-free code and its unit tests with the options above, run under Wine: the
+# shipped compiler and flags are what the tables check.
+set(WINDOW_FREE_TEST_SUFFIX _win)
+set(WINDOW_FREE_TEST_RUNNER ${WINE_RUN})
+set(WINDOW_FREE_HOST_PATH Z:)
+include(cmake/window_free.cmake)
+target_link_options(tintwell_unit_tests PRIVATE ${STATIC_LINK})
+if(TARGET presets_fuzz_replay)
+  target_link_options(presets_fuzz_replay PRIVATE ${STATIC_LINK})
+endif()
 
 # Pictures: text sources drawn by us, turned into .bmp/.ico/.cur by a host tool.
 find_program(HOST_CXX NAMES c++ g++ REQUIRED NO_CMAKE_FIND_ROOT_PATH)
@@ -43,9 +57,11 @@ file(GLOB APP_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/app/*.cpp ${CMAKE_SOURCE_DIR}/color/*.cpp
   ${CMAKE_SOURCE_DIR}/presets/*.cpp ${CMAKE_SOURCE_DIR}/controls/*.cpp)
 list(REMOVE_ITEM APP_SOURCES ${CMAKE_SOURCE_DIR}/app/main.cpp)
+list(TRANSFORM WINDOW_FREE_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/ OUTPUT_VARIABLE WINDOW_FREE_PATHS)
+list(REMOVE_ITEM APP_SOURCES ${WINDOW_FREE_PATHS})  # they come with tintwell_core
 add_library(tintwell_app STATIC ${APP_SOURCES})
 target_include_directories(tintwell_app PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/res)
-target_link_libraries(tintwell_app PUBLIC comctl32 version gdi32 user32 advapi32)
+target_link_libraries(tintwell_app PUBLIC tintwell_core comctl32 version gdi32 user32 advapi32)
 
 add_executable(tintwell WIN32 app/main.cpp ${RESOURCE_OBJECT})
 add_dependencies(tintwell tintwell_resources)
