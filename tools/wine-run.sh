@@ -20,7 +20,9 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 source "$(dirname "$0")/wine-session.sh"
 wine_environment
-[ -n "$prefix" ] && prepare_wine_prefix "$prefix"
+if [ -n "$prefix" ]; then
+    prepare_wine_prefix "$prefix" || exit 2
+fi
 if [ -n "$scratch" ]; then
     rm -rf "$scratch"
     mkdir -p "$scratch"
