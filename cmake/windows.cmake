@@ -69,12 +69,11 @@ target_link_libraries(tintwell tintwell_app)
 target_link_options(tintwell PRIVATE ${STATIC_LINK})
 
 # The help file beside the exe, when the CHM compiler is there.
+file(GLOB HELP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/help/*)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/tintwell.chm
   COMMAND ${CMAKE_SOURCE_DIR}/tools/build-help.sh ${CMAKE_BINARY_DIR}
-  DEPENDS ${CMAKE_SOURCE_DIR}/tools/build-help.sh
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/build-help.sh ${HELP_SOURCES}
   COMMENT "Compiling the help file")
-file(GLOB HELP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/help/*)
-set_property(SOURCE ${CMAKE_BINARY_DIR}/tintwell.chm APPEND PROPERTY OBJECT_DEPENDS ${HELP_SOURCES})
 add_custom_target(tintwell_help ALL DEPENDS ${CMAKE_BINARY_DIR}/tintwell.chm)
 
 # Test support shared by the GUI and whole-program tests.
@@ -89,7 +88,8 @@ add_executable(tintwell_gui_tests ${GUI_TEST_SOURCES} ${RESOURCE_OBJECT})
 add_dependencies(tintwell_gui_tests tintwell_resources)
 target_link_libraries(tintwell_gui_tests tintwell_app tintwell_test_support gtest_main)
 target_link_options(tintwell_gui_tests PRIVATE ${STATIC_LINK})
-add_test(NAME gui COMMAND ${WINE_RUN} --scratch ${CMAKE_BINARY_DIR}/scratch/gui
+add_dependencies(tintwell_gui_tests tintwell_help)
+add_test(NAME gui COMMAND ${WINE_RUN} --scratch ${CMAKE_BINARY_DIR}/scratch/gui --with ${CMAKE_BINARY_DIR}/tintwell.chm
          $<TARGET_FILE:tintwell_gui_tests> --gtest_output=xml:Z:${TINTWELL_RESULTS_DIR}/gui.xml)
 
 # Whole-program tests: the real tintwell.exe started and driven from another process.
