@@ -8,3 +8,7 @@ set(WINDOW_FREE_TEST_SUFFIX "")
 set(WINDOW_FREE_TEST_RUNNER)
 set(WINDOW_FREE_HOST_PATH "")
 include(cmake/window_free.cmake)
+
+# The Wine prefix preparation of the scripts, with stand-ins for Wine's commands.
+add_test(NAME wine_prefix
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/scripts/wine_prefix_test.sh ${TINTWELL_RESULTS_DIR}/wine_prefix.xml)
