@@ -14,12 +14,16 @@ exe="$(pwd)/build/win/tintwell.exe"
 source tools/wine-session.sh
 wine_environment
 if [ -n "${DISPLAY:-}" ]; then
+    # Your own prefix, with Wine's own fonts so that the dialogs' texts fit.
+    export WINEPREFIX="${WINEPREFIX:-$HOME/.wine}"
+    [ -d "$WINEPREFIX/drive_c/windows" ] || wineboot -i </dev/null >/dev/null 2>&1
+    install_wine_fonts
     exec wine "$exe"
 fi
 
 trap stop_wine_session EXIT
 start_private_display || exit 1
-prepare_wine_prefix "${WINEPREFIX:-$HOME/.wine}"
+prepare_wine_prefix "${WINEPREFIX:-$HOME/.wine}" || exit 1
 start_wineserver
 wine "$exe" </dev/null >/dev/null 2>&1 &
 wine_pid=$!

@@ -27,7 +27,7 @@ source tools/small-disk.sh
 trap 'stop_wine_session; unmount_small_disk' EXIT
 wine_environment
 start_private_display || { echo "0 passed, 1 failed"; exit 1; }
-prepare_wine_prefix "$top/build/win/wineprefix"
+prepare_wine_prefix "$top/build/win/wineprefix" || { echo "0 passed, 1 failed"; exit 1; }
 start_wineserver
 mount_small_disk "$top/build/win/small-disk"
 

@@ -4,8 +4,22 @@ set(WINE_PREFIX_DIR "${CMAKE_BINARY_DIR}/wineprefix" CACHE PATH "Wine prefix of 
 set(WINE_RUN ${CMAKE_SOURCE_DIR}/tools/wine-run.sh --prefix ${WINE_PREFIX_DIR})
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-cast-function-type)
+# Double arithmetic in true double precision, as on x86-64: the x87 unit keeps 64-bit
+# mantissas between steps, and the adjustments then truncated some channels one too low.
+add_compile_options(-msse2 -mfpmath=sse)
 add_compile_definitions(WINVER=0x0501 _WIN32_WINNT=0x0501 _WIN32_IE=0x0600 NOMINMAX)
 set(STATIC_LINK -static -static-libgcc -static-libstdc++)
+
+# The window-free code and its unit tests with the options above, run under Wine: the
+# shipped compiler and flags are what the tables check.
+set(WINDOW_FREE_TEST_SUFFIX _win)
+set(WINDOW_FREE_TEST_RUNNER ${WINE_RUN})
+set(WINDOW_FREE_HOST_PATH Z:)
+include(cmake/window_free.cmake)
+target_link_options(tintwell_unit_tests PRIVATE ${STATIC_LINK})
+if(TARGET presets_fuzz_replay)
+  target_link_options(presets_fuzz_replay PRIVATE ${STATIC_LINK})
+endif()
 
 # Pictures: text sources drawn by us, turned into .bmp/.ico/.cur by a host tool.
 find_program(HOST_CXX NAMES c++ g++ REQUIRED NO_CMAKE_FIND_ROOT_PATH)
@@ -43,12 +57,12 @@ file(GLOB APP_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/app/*.cpp ${CMAKE_SOURCE_DIR}/color/*.cpp
   ${CMAKE_SOURCE_DIR}/presets/*.cpp ${CMAKE_SOURCE_DIR}/controls/*.cpp)
 list(REMOVE_ITEM APP_SOURCES ${CMAKE_SOURCE_DIR}/app/main.cpp)
+list(TRANSFORM WINDOW_FREE_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/ OUTPUT_VARIABLE WINDOW_FREE_PATHS)
+list(REMOVE_ITEM APP_SOURCES ${WINDOW_FREE_PATHS})  # they come with tintwell_core
 add_library(tintwell_app STATIC ${APP_SOURCES})
 target_include_directories(tintwell_app PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/res)
-target_link_libraries(tintwell_app PUBLIC comctl32 version gdi32 user32 advapi32)
-# Palette files: the window-free readers and writers, the open and save dialogs, dropped files.
-file(GLOB PALETTE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/palettes/*.cpp)
-target_sources(tintwell_app PRIVATE ${PALETTE_SOURCES})
+target_link_libraries(tintwell_app PUBLIC tintwell_core comctl32 version gdi32 user32 advapi32)
+# The open and save dialogs of palette files, and dropped files.
 target_link_libraries(tintwell_app PUBLIC comdlg32 shell32)
 
 add_executable(tintwell WIN32 app/main.cpp ${RESOURCE_OBJECT})
@@ -57,12 +71,11 @@ target_link_libraries(tintwell tintwell_app)
 target_link_options(tintwell PRIVATE ${STATIC_LINK})
 
 # The help file beside the exe, when the CHM compiler is there.
+file(GLOB HELP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/help/*)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/tintwell.chm
   COMMAND ${CMAKE_SOURCE_DIR}/tools/build-help.sh ${CMAKE_BINARY_DIR}
-  DEPENDS ${CMAKE_SOURCE_DIR}/tools/build-help.sh
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/build-help.sh ${HELP_SOURCES}
   COMMENT "Compiling the help file")
-file(GLOB HELP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/help/*)
-set_property(SOURCE ${CMAKE_BINARY_DIR}/tintwell.chm APPEND PROPERTY OBJECT_DEPENDS ${HELP_SOURCES})
 add_custom_target(tintwell_help ALL DEPENDS ${CMAKE_BINARY_DIR}/tintwell.chm)
 
 # Test support shared by the GUI and whole-program tests.
@@ -77,7 +90,8 @@ add_executable(tintwell_gui_tests ${GUI_TEST_SOURCES} ${RESOURCE_OBJECT})
 add_dependencies(tintwell_gui_tests tintwell_resources)
 target_link_libraries(tintwell_gui_tests tintwell_app tintwell_test_support gtest_main)
 target_link_options(tintwell_gui_tests PRIVATE ${STATIC_LINK})
-add_test(NAME gui COMMAND ${WINE_RUN} --scratch ${CMAKE_BINARY_DIR}/scratch/gui
+add_dependencies(tintwell_gui_tests tintwell_help)
+add_test(NAME gui COMMAND ${WINE_RUN} --scratch ${CMAKE_BINARY_DIR}/scratch/gui --with ${CMAKE_BINARY_DIR}/tintwell.chm
          $<TARGET_FILE:tintwell_gui_tests> --gtest_output=xml:Z:${TINTWELL_RESULTS_DIR}/gui.xml)
 
 # Whole-program tests: the real tintwell.exe started and driven from another process.

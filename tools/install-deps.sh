@@ -3,7 +3,7 @@
 # silent when everything is already there.
 set -u
 packages="cmake make g++ googletest g++-mingw-w64-i686-posix binutils-mingw-w64-i686
-          wine wine64 wine32:i386 xvfb x11-utils xdotool imagemagick fp-utils gimp-data"
+          wine wine64 wine32:i386 fonts-wine xvfb x11-utils xdotool imagemagick fp-utils gimp-data"
 missing=""
 for package in $packages; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing="$missing $package"

@@ -1,10 +1,18 @@
 #!/bin/bash
 # Replays the committed presets fuzz corpus through the fuzz target's checks, one file at a
-# time, and writes the outcome as test results: REPLAY CORPUS_DIR RESULTS_XML
+# time, and writes the outcome as test results:
+#   replay-corpus.sh [--host-path PREFIX] CORPUS_DIR RESULTS_XML REPLAY_COMMAND...
+# Each file is run as REPLAY_COMMAND... PREFIX/path/of/file; PREFIX is "Z:" for a Windows
+# replay program under Wine, which sees the host's files on that drive.
 set -u
-replay=$1
-corpus=$2
-xml=$3
+host_path=""
+if [ "${1:-}" = --host-path ]; then
+    host_path=$2
+    shift 2
+fi
+corpus=$1
+xml=$2
+shift 2
 cases=""
 failures=0
 count=0
@@ -12,7 +20,7 @@ for file in "$corpus"/*; do
     [ -f "$file" ] || continue
     count=$((count + 1))
     name=$(basename "$file")
-    if output=$("$replay" "$file" 2>&1); then
+    if output=$("$@" "$host_path$file" 2>&1 </dev/null); then
         cases="$cases    <testcase name=\"$name\" classname=\"PresetsCorpus\"/>\n"
     else
         failures=$((failures + 1))

@@ -20,12 +20,16 @@ struct ChannelRow {
     int c, brighter, darker, moreContrast, lessContrast, invert;
 };
 
+// At c = 50, 100, 150, 200 and 250 the double product c x 0.86 is a whole number, while the
+// exact product of c and the stored 0.86 lies a hair below it: arithmetic carried out in
+// more than double precision truncates Darker one too low there.
 const ChannelRow ChannelResults[] = {
     {0, 29, 0, 0, 12, 255},       {1, 29, 0, 0, 13, 254},       {12, 39, 10, 0, 23, 243},
     {13, 40, 11, 1, 24, 242},     {50, 74, 43, 42, 57, 205},    {100, 119, 86, 97, 102, 155},
     {127, 143, 109, 126, 127, 128}, {128, 144, 110, 128, 128, 127}, {129, 145, 110, 129, 128, 126},
-    {200, 209, 172, 207, 192, 55}, {243, 247, 208, 254, 231, 12}, {244, 248, 209, 255, 232, 11},
-    {251, 254, 215, 255, 238, 4}, {252, 255, 216, 255, 239, 3}, {255, 255, 219, 255, 242, 0},
+    {150, 164, 129, 152, 147, 105}, {200, 209, 172, 207, 192, 55}, {243, 247, 208, 254, 231, 12},
+    {244, 248, 209, 255, 232, 11}, {250, 254, 215, 255, 237, 5},  {251, 254, 215, 255, 238, 4},
+    {252, 255, 216, 255, 239, 3}, {255, 255, 219, 255, 242, 0},
 };
 
 // How many steps of `command` take `from` to `to` (or -1 within 100 steps).
