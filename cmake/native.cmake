@@ -7,6 +7,7 @@ add_link_options(${SANITIZE})
 set(WINDOW_FREE_TEST_SUFFIX "")
 set(WINDOW_FREE_TEST_RUNNER)
 set(WINDOW_FREE_HOST_PATH "")
+set(WINDOW_FREE_LINK_OPTIONS)
 include(cmake/window_free.cmake)
 
 # The Wine prefix preparation of the scripts, with stand-ins for Wine's commands.

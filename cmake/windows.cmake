@@ -15,11 +15,8 @@ set(STATIC_LINK -static -static-libgcc -static-libstdc++)
 set(WINDOW_FREE_TEST_SUFFIX _win)
 set(WINDOW_FREE_TEST_RUNNER ${WINE_RUN})
 set(WINDOW_FREE_HOST_PATH Z:)
+set(WINDOW_FREE_LINK_OPTIONS ${STATIC_LINK})
 include(cmake/window_free.cmake)
-target_link_options(tintwell_unit_tests PRIVATE ${STATIC_LINK})
-if(TARGET presets_fuzz_replay)
-  target_link_options(presets_fuzz_replay PRIVATE ${STATIC_LINK})
-endif()
 
 # Pictures: text sources drawn by us, turned into .bmp/.ico/.cur by a host tool.
 find_program(HOST_CXX NAMES c++ g++ REQUIRED NO_CMAKE_FIND_ROOT_PATH)
