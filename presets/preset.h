@@ -10,6 +10,9 @@
 struct Preset {
     std::string name;
     std::vector<COLORREF> colors;
+    // Tells this preset apart from others of the same name while presets come and go around
+    // it; 0 until the program first needs that. Not part of the file.
+    unsigned identity = 0;
 };
 
 #endif

@@ -1,6 +1,8 @@
 #include "presets/preset_commands.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/app_state.h"
 #include "color/color_slots.h"
@@ -14,15 +16,17 @@ HWND ColorList()
     return GetDlgItem(MainWindow, IDC_PRESET_COLORS);
 }
 
-// The dialog fills `name`; true on OK.
+// The dialog fills `name`; true on OK. The whole name goes into the field, so that the end
+// of a long one can be kept by deleting its start; OK takes at most PresetNameLimit
+// characters of it.
 bool AskPresetName(std::string* name)
 {
-    char buffer[PresetNameLimit + 1] = "";
-    // A longer name from the file is shown cut; OK keeps the cut form.
-    lstrcpynA(buffer, name->c_str(), sizeof buffer);
-    if (DialogBoxParamA(AppInstance, MAKEINTRESOURCEA(IDD_PRESET_NAME), NULL, PresetNameDlgProc, (LPARAM)buffer) != IDOK)
+    std::vector<char> buffer(std::max(name->size(), (size_t)PresetNameLimit) + 1, '\0');
+    name->copy(buffer.data(), name->size());
+    if (DialogBoxParamA(AppInstance, MAKEINTRESOURCEA(IDD_PRESET_NAME), NULL, PresetNameDlgProc,
+                        (LPARAM)buffer.data()) != IDOK)
         return false;
-    *name = buffer;
+    *name = buffer.data();
     return true;
 }
 
@@ -69,13 +73,16 @@ void RenamePreset()
         return;
     if (!SavePresets(true))
         return;
+    // The main window stays usable while the dialog is open, so by the time it closes another
+    // preset may be current, or this one gone: name the one the dialog was opened for.
+    unsigned renamed = PresetIdentity(Presets.currentPreset);
     std::string name = CurrentPreset().name;
     if (!AskPresetName(&name))
         return;
-    // The main window stays usable while the dialog is open: name whatever is current now.
-    if (!HasCurrentPreset())
+    int index = FindPreset(renamed);
+    if (index < 0)
         return;
-    CurrentPreset().name = name;
+    Presets.presets[index].name = name;
     Presets.modified = true;
     SavePresets(false);
     RefreshPresetControls(true, false, true);
@@ -88,11 +95,20 @@ void DeletePreset()
     if (!Confirm("Are you sure you want to delete the selected preset?\n"
                  "NOTE: This process cannot be undone because the disk file is directly updated."))
         return;
-    int deleted = Presets.currentPreset;
+    // Other unsaved changes are settled before the deletion, so that No, which reads the file
+    // again, cannot bring the deleted preset back. The deletion stands whatever the answer.
+    unsigned doomed = PresetIdentity(Presets.currentPreset);
+    bool settled = SettleUnsavedChanges() != 0;
+    int deleted = FindPreset(doomed);
+    if (deleted < 0)
+        return;  // never saved, and thrown away with the other unsaved changes
     Presets.presets.erase(Presets.presets.begin() + deleted);
-    SelectPreset(deleted - 1);
+    // The one before becomes current; when the question was refused the index stays, naming
+    // the preset after it (kept in range by the refresh below).
+    Presets.currentPreset = settled ? deleted - 1 : deleted;
     Presets.modified = true;
-    SavePresetsNow();
+    SavePresets(false);
+    ShowCurrentPresetFromStart(true);
 }
 
 void NewColor()

@@ -15,6 +15,9 @@ INT_PTR CALLBACK PresetNameDlgProc(HWND window, UINT message, WPARAM wParam, LPA
             DestroyWindow(window);
             return FALSE;
         }
+        // Without an owner the dialog would open behind a main window that stays on top.
+        if (GetWindowLongA(MainWindow, GWL_EXSTYLE) & WS_EX_TOPMOST)
+            SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         SendDlgItemMessageA(window, IDC_PRESET_NAME, EM_LIMITTEXT, PresetNameLimit, 0);
         if (buffer[0]) {
             SetWindowTextA(window, "Edit Preset Name");

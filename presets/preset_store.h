@@ -34,8 +34,21 @@ int SavePresets(bool askFirst);
 // The close request's save: after a failed write the user may still close without saving.
 int SavePresetsBeforeClose();
 
+// The save question before another preset becomes current: Yes saves, No throws the unsaved
+// changes away by reading the file again. 1 to go on; 0 to stop (Cancel, or the save failed).
+int SettleUnsavedChanges();
+
 bool SelectPreset(int index);
 void RefreshPresetControls(bool refillNames, bool resizeColorList, bool updateCommands);
+
+// A preset has just become current: no colour of it stays selected, so that colour changes
+// do not land in it unasked, and the list shows it from its first colour.
+void ShowCurrentPresetFromStart(bool refillNames);
+
+// The identity of preset `index`, given on first use; and the index of the preset with that
+// identity, or -1 once it is gone.
+unsigned PresetIdentity(int index);
+int FindPreset(unsigned identity);
 
 // 0 (ERROR_SUCCESS) with the whole file, or the system's error code.
 unsigned long ReadFileWhole(const std::string& path, std::string* bytes);

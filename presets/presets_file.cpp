@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -133,62 +134,164 @@ char* PutWithCrLf(char* out, const std::string& text)
 
 } // namespace
 
+namespace {
+
+enum Stage {
+    AtStart,     // a byte-order mark may come
+    BeforeFirst, // blanks before the first ":"
+    InPresets,
+    NotPresets,  // the rest of the file is not read
+};
+
+// Smallest part of a token that decides its colour: "#", six digits and one more byte.
+const size_t TokenBytesKept = 8;
+
+// The colours gathered for the last preset go to it in one allocation of the exact size,
+// instead of a run of regrowths per preset.
+void EndPreset(PresetsReader* reader)
+{
+    if (!reader->presets.empty() && !reader->colors.empty())
+        reader->presets.back().colors.assign(reader->colors.begin(), reader->colors.end());
+    reader->colors.clear();
+}
+
+// Reads what is complete in [p, end) and returns where it stopped: at the ":" of a name line
+// whose line end has not come yet, at a token whose end has not come, or at the start of the
+// file while a byte-order mark could still be forming. At the end of the file everything is
+// complete.
+const char* ReadSome(PresetsReader* reader, const char* p, const char* const end, bool atEnd)
+{
+    if (reader->stage == AtStart) {
+        if (!atEnd && end - p < 3)
+            return p;
+        // Editors that save as UTF-8 put a byte-order mark in front, which would otherwise
+        // hide the first ":" and with it the whole file.
+        if (end - p >= 3 && (unsigned char)p[0] == 0xEF && (unsigned char)p[1] == 0xBB &&
+            (unsigned char)p[2] == 0xBF)
+            p += 3;
+        reader->stage = BeforeFirst;
+    }
+    if (reader->stage == BeforeFirst) {
+        p = SkipBlanks(p, end);
+        if (p == end)
+            return p;
+        reader->stage = *p == ':' ? InPresets : NotPresets;
+        reader->notPresets = reader->stage == NotPresets;
+    }
+    if (reader->stage == NotPresets)
+        return end;
+
+    for (;;) {
+        p = SkipBlanks(p, end);
+        if (p == end)
+            return p;
+        if (*p == ':') {
+            const char* line = p + 1;
+            if (line == end)
+                return atEnd ? end : p;  // a ":" with nothing after it, not even a line end, is no preset
+            // CR LF is a line end and a bare LF is accepted too; any other CR is part of
+            // the name. Nothing else in the file cares, as a CR is a blank between tokens.
+            const char* lf = (const char*)std::memchr(line, '\n', (size_t)(end - line));
+            if (!lf && !atEnd)
+                return p;
+            const char* nameEnd = lf ? lf : end;
+            if (lf && nameEnd != line && nameEnd[-1] == '\r')
+                --nameEnd;
+            if (const void* nul = std::memchr(line, '\0', (size_t)(nameEnd - line)))
+                nameEnd = (const char*)nul;
+            EndPreset(reader);
+            reader->presets.emplace_back();
+            reader->presets.back().name.assign(line, (size_t)(nameEnd - line));
+            p = lf ? lf + 1 : end;
+            continue;
+        }
+        // Six digits and a blank are a whole token; anything else is scanned to its end.
+        COLORREF color;
+        if (end - p > 6 && IsBlank(p[6]) && SixDigits(p, &color)) {
+            p += 6;
+        } else {
+            const char* token = p;
+            while (p != end && !IsBlank(*p))
+                ++p;
+            if (p == end && !atEnd)
+                return token;
+            color = TokenColor(token, (size_t)(p - token));
+        }
+        reader->colors.push_back(color);
+    }
+}
+
+// Moves the start of `bytes` into the pending line or token until that is complete (or the
+// bytes run out) and returns where the rest begins. Of a token only the bytes that decide
+// its colour are kept, so that a huge run without blanks takes no memory.
+const char* AddToPending(PresetsReader* reader, const char* p, const char* end)
+{
+    std::string& pending = reader->pending;
+    if (reader->stage == AtStart) {
+        size_t take = std::min((size_t)(end - p), 3 - pending.size());
+        pending.append(p, take);
+        return p + take;
+    }
+    if (pending[0] == ':') {
+        const char* lf = (const char*)std::memchr(p, '\n', (size_t)(end - p));
+        const char* stop = lf ? lf + 1 : end;
+        pending.append(p, (size_t)(stop - p));
+        return stop;
+    }
+    const char* blank = p;
+    while (blank != end && !IsBlank(*blank))
+        ++blank;
+    if (pending.size() < TokenBytesKept)
+        pending.append(p, std::min((size_t)(blank - p), TokenBytesKept - pending.size()));
+    if (blank == end)
+        return end;
+    pending += *blank;
+    return blank + 1;
+}
+
+} // namespace
+
+void StartPresetsReader(PresetsReader* reader)
+{
+    reader->presets.clear();
+    reader->notPresets = false;
+    reader->stage = AtStart;
+    reader->colors.clear();
+    reader->pending.clear();
+}
+
+void FeedPresetsReader(PresetsReader* reader, const char* bytes, size_t size)
+{
+    const char* p = bytes;
+    const char* const end = bytes + size;
+    // First the line or token that the last piece cut off, completed from this one.
+    while (!reader->pending.empty()) {
+        if (p == end)
+            return;
+        p = AddToPending(reader, p, end);
+        std::string& pending = reader->pending;
+        const char* stop = ReadSome(reader, pending.data(), pending.data() + pending.size(), false);
+        pending.erase(0, (size_t)(stop - pending.data()));
+    }
+    const char* stop = ReadSome(reader, p, end, false);
+    reader->pending.assign(stop, end);
+}
+
+void FinishPresetsReader(PresetsReader* reader)
+{
+    std::string& pending = reader->pending;
+    ReadSome(reader, pending.data(), pending.data() + pending.size(), true);
+    pending.clear();
+    EndPreset(reader);
+}
+
 std::vector<Preset> ReadPresetsText(const std::string& bytes)
 {
-    std::vector<Preset> presets;
-    const char* p = bytes.data();
-    const char* const end = p + bytes.size();
-
-    // Editors that save as UTF-8 put a byte-order mark in front, which would otherwise
-    // hide the first ":" and with it the whole file.
-    if (bytes.size() >= 3 && (unsigned char)p[0] == 0xEF && (unsigned char)p[1] == 0xBB &&
-        (unsigned char)p[2] == 0xBF)
-        p += 3;
-    p = SkipBlanks(p, end);
-
-    // Colours of the preset being read gather here, so each preset gets one allocation
-    // of the exact size instead of a run of regrowths.
-    std::vector<COLORREF> colors;
-
-    while (p != end && *p == ':') {
-        ++p;
-        if (p == end)
-            break; // a ":" with nothing after it, not even a line end, is no preset
-
-        // CR LF is a line end and a bare LF is accepted too; any other CR is part of
-        // the name. Nothing else in the file cares, as a CR is a blank between tokens.
-        const char* lf = (const char*)std::memchr(p, '\n', (size_t)(end - p));
-        const char* lineEnd = lf ? lf : end;
-        const char* nameEnd = lineEnd;
-        if (lf && nameEnd != p && nameEnd[-1] == '\r')
-            --nameEnd;
-        if (const void* nul = std::memchr(p, '\0', (size_t)(nameEnd - p)))
-            nameEnd = (const char*)nul;
-
-        presets.emplace_back();
-        Preset& preset = presets.back();
-        preset.name.assign(p, (size_t)(nameEnd - p));
-        p = lf ? lf + 1 : end;
-
-        colors.clear();
-        p = SkipBlanks(p, end);
-        while (p != end && *p != ':') {
-            // Six digits and a blank are a whole token; anything else is scanned to its end.
-            COLORREF color;
-            if (end - p > 6 && IsBlank(p[6]) && SixDigits(p, &color)) {
-                p += 6;
-            } else {
-                const char* token = p;
-                while (p != end && !IsBlank(*p))
-                    ++p;
-                color = TokenColor(token, (size_t)(p - token));
-            }
-            colors.push_back(color);
-            p = SkipBlanks(p, end);
-        }
-        preset.colors.assign(colors.begin(), colors.end());
-    }
-    return presets;
+    PresetsReader reader;
+    StartPresetsReader(&reader);
+    FeedPresetsReader(&reader, bytes.data(), bytes.size());
+    FinishPresetsReader(&reader);
+    return std::move(reader.presets);
 }
 
 std::string WritePresetsText(const std::vector<Preset>& presets)

@@ -222,14 +222,14 @@ TEST_F(PresetsFlowTest, FullDiskKeepsTheOldFileAndTheWindowClosable)
     ASSERT_EQ("#007FFF", ControlText(window, IDC_HEX_FIELD));
 
     PressKey('S', true);
-    EXPECT_EQ(SaveFailureText(presets, ERROR_DISK_FULL), Answer(program, IDOK));
+    EXPECT_EQ(TemporaryFailureText(presets, ERROR_DISK_FULL), Answer(program, IDOK));
     Settle(program);
     EXPECT_EQ(TwoPresets, FileBytes(presets));
     EXPECT_FALSE(FileExists(presets + ".tmp"));
 
     PressKey(VK_ESCAPE);
     EXPECT_EQ(SaveQuestion, Answer(program, IDYES));
-    EXPECT_EQ(SaveFailureText(presets, ERROR_DISK_FULL), Answer(program, IDOK));
+    EXPECT_EQ(TemporaryFailureText(presets, ERROR_DISK_FULL), Answer(program, IDOK));
     EXPECT_EQ(CloseAnywayQuestion, Answer(program, IDYES));
     EXPECT_EQ(0, WaitForExit(&program, 10000));
     EXPECT_EQ(TwoPresets, FileBytes(presets));
@@ -238,4 +238,62 @@ TEST_F(PresetsFlowTest, FullDiskKeepsTheOldFileAndTheWindowClosable)
     DeleteFileA(filler.c_str());
     DeleteFileA(presets.c_str());
     DeleteFileA(programCopy.c_str());
+}
+
+// A presets file of over a gigabyte, written by another program or grown over years: the
+// program starts, shows its presets, closes, and leaves the file as it was. The whole file
+// and its presets did not fit a 32-bit process at once, so reading it whole lost them all.
+TEST_F(PresetsFlowTest, AFileOfOverAGigabyteLoads)
+{
+    const int presetCount = 1600;
+    const int coloursPerPreset = 100000;  // 825,000 bytes each: about 1.3 GB in all
+    std::string folder = PrepareProgramFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::string presets = folder + "\\presets.txt";
+
+    std::string colours;
+    for (int i = 0; i < coloursPerPreset; i++) {
+        char token[8];
+        wsprintfA(token, "%06X", ((unsigned)i * 0x010203u) & 0xFFFFFFu);
+        colours += (i % 4 ? "  " : "\r\n ") + std::string(token);
+    }
+    colours += "\r\n\r\n";
+    const ULONGLONG fileSize = (ULONGLONG)presetCount * (colours.size() + 12);
+    ULARGE_INTEGER freeBytes = {};
+    if (!GetDiskFreeSpaceExA(folder.c_str(), &freeBytes, NULL, NULL) ||
+        freeBytes.QuadPart < fileSize + (512ull << 20))
+        GTEST_SKIP() << "needs " << (fileSize >> 20) << " MB and some room to spare beside the program, but only "
+                     << (freeBytes.QuadPart >> 20) << " MB are free there";
+
+    // The file goes whatever happens below: it must not stay behind in the build tree.
+    struct Remover {
+        std::string path;
+        ~Remover() { DeleteFileA(path.c_str()); }
+    } remover = {presets};
+    HANDLE file = CreateFileA(presets.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
+    ASSERT_NE(INVALID_HANDLE_VALUE, file);
+    ULONGLONG written = 0;
+    bool complete = true;
+    for (int k = 0; k < presetCount && complete; k++) {
+        char name[16];
+        wsprintfA(name, ":Preset %04d", k);
+        std::string block = name + colours;
+        DWORD done = 0;
+        complete = WriteFile(file, block.data(), (DWORD)block.size(), &done, NULL) && done == block.size();
+        written += done;
+    }
+    CloseHandle(file);
+    ASSERT_TRUE(complete) << "could not write the large file";
+    ASSERT_GT(written, 1200ull << 20);
+
+    ASSERT_TRUE(StartProgram(folder, &program)) << "no window: the program did not get through loading";
+    HWND window = program.window;
+    EXPECT_EQ(presetCount, (int)SendMessageA(GetDlgItem(window, IDC_PRESET_COMBO), CB_GETCOUNT, 0, 0));
+    EXPECT_EQ("Preset 0000", ControlText(window, IDC_PRESET_COMBO));
+    EXPECT_EQ(coloursPerPreset, (int)SendMessageA(GetDlgItem(window, IDC_PRESET_COLORS), LB_GETCOUNT, 0, 0));
+
+    PressKey(VK_ESCAPE);  // nothing changed: no question
+    EXPECT_EQ(0, WaitForExit(&program, 30000));
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    ASSERT_TRUE(GetFileAttributesExA(presets.c_str(), GetFileExInfoStandard, &data));
+    EXPECT_EQ(written, ((ULONGLONG)data.nFileSizeHigh << 32) | data.nFileSizeLow);
 }

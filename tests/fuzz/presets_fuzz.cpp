@@ -2,9 +2,9 @@
 // or with -DPRESETS_FUZZ_REPLAY_MAIN as a plain program that runs the files (or folders of
 // files) named on its command line through the same checks.
 //
-// For each input: the fast reader must agree with a plain byte-at-a-time reader, what it
-// keeps must stay in proportion to the input, and write -> read -> write must give the
-// same store and the same bytes.
+// For each input: the fast reader must agree with a plain byte-at-a-time reader and with
+// itself fed in pieces, what it keeps must stay in proportion to the input, and
+// write -> read -> write must give the same store and the same bytes.
 
 #include <cstddef>
 #include <cstdint>
@@ -77,6 +77,23 @@ std::vector<Preset> ReadSlowly(const std::string& disk)
     return presets;
 }
 
+// The input fed in pieces whose sizes the input itself chooses, as a file read from disk
+// would be cut anywhere.
+std::vector<Preset> ReadInPieces(const std::string& input)
+{
+    PresetsReader reader;
+    StartPresetsReader(&reader);
+    size_t at = 0;
+    for (size_t k = 0; at < input.size(); k++) {
+        size_t step = 1 + (unsigned char)input[k % input.size()] % 13;
+        step = step < input.size() - at ? step : input.size() - at;
+        FeedPresetsReader(&reader, input.data() + at, step);
+        at += step;
+    }
+    FinishPresetsReader(&reader);
+    return reader.presets;
+}
+
 bool SameStores(const std::vector<Preset>& a, const std::vector<Preset>& b)
 {
     if (a.size() != b.size())
@@ -107,6 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const std::vector<Preset> first = ReadPresetsText(input);
     Check(SameStores(first, ReadSlowly(input)), "reader disagrees with the byte-at-a-time reader");
+    Check(SameStores(first, ReadInPieces(input)), "reading in pieces disagrees with reading the whole");
     CheckInProportion(first, size);
     for (const Preset& preset : first)
         for (COLORREF color : preset.colors)

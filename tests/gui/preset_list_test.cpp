@@ -126,3 +126,67 @@ TEST_F(PresetListTest, ScrollBarIsEnabledOnlyWhenTheSwatchesDoNotFit)
     int h = ClientHeight();
     EXPECT_EQ(MakeColor(0x02, 0x20, 0x40), Pixel((h - 8) / 2, (h - 2) / 2));
 }
+
+// A preset that becomes current shows from its first colour, however far the list was
+// scrolled before; a shorter one would otherwise look as if it had lost colours.
+TEST_F(PresetListTest, ANewCurrentPresetShowsFromItsFirstColour)
+{
+    enum Change { Switch, Reload, Delete, New };
+    const struct {
+        const char* label;
+        Change change;
+        int current;  // afterwards
+        int colours;
+    } rows[] = {
+        {"switch to a shorter preset", Switch, 1, 3},
+        {"reload", Reload, 0, 40},
+        {"delete", Delete, 0, 3},
+        {"new", New, 2, 0},
+    };
+    std::string file = ":Long";
+    for (int i = 0; i < 40; i++) {
+        char token[8];
+        wsprintfA(token, "%02X2040", i + 1);
+        file += (i % 4 ? "  " : "\r\n ") + std::string(token);
+    }
+    file += "\r\n\r\n:Short\r\n 0000FF  00FF00  FF0000\r\n\r\n";
+    for (const auto& row : rows) {
+        // Deleting the long preset leaves the short one current when it comes first.
+        WritePresetsFile(row.change == Delete ? ":Short\r\n 0000FF  00FF00  FF0000\r\n\r\n" + file.substr(0, file.find(":Short")) : file);
+        Restart();
+        int longIndex = row.change == Delete ? 1 : 0;
+        SendMessageA(Item(IDC_PRESET_COMBO), CB_SETCURSEL, longIndex, 0);
+        Command(IDC_PRESET_COMBO, CBN_SELCHANGE);
+        SendMessageA(List(), WM_HSCROLL, MAKEWPARAM(SB_RIGHT, 0), 0);
+        ASSERT_GT((int)SendMessageA(List(), LB_GETTOPINDEX, 0, 0), 20) << row.label;
+
+        switch (row.change) {
+        case Switch:
+            SendMessageA(Item(IDC_PRESET_COMBO), CB_SETCURSEL, 1, 0);
+            Command(IDC_PRESET_COMBO, CBN_SELCHANGE);
+            break;
+        case Reload:
+            boxes.Press(IDOK);
+            Command(IDM_RELOAD_PRESET);
+            break;
+        case Delete:
+            boxes.Press(IDOK);
+            Command(IDM_DELETE_PRESET);
+            break;
+        case New:
+            boxes.Handle([](HWND dialog) {
+                SetDlgItemTextA(dialog, IDC_PRESET_NAME, "Empty");
+                ClickDialogButton(dialog, IDOK);
+            });
+            Command(IDM_NEW_PRESET);
+            break;
+        }
+        ASSERT_EQ(row.current, Presets.currentPreset) << row.label;
+        ASSERT_EQ(row.colours, (int)SendMessageA(List(), LB_GETCOUNT, 0, 0)) << row.label;
+        EXPECT_EQ(0, (int)SendMessageA(List(), LB_GETTOPINDEX, 0, 0)) << row.label;
+        if (row.colours > 0) {
+            UpdateWindow(List());
+            EXPECT_EQ(CurrentPreset().colors[0], SwatchCentre(0)) << row.label;
+        }
+    }
+}

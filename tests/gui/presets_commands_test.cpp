@@ -380,16 +380,17 @@ TEST_F(PresetCommandsTest, CancelAtEachQuestionChangesNothing)
 
 TEST_F(PresetCommandsTest, ComboSwitchAsksAboutUnsavedEdits)
 {
+    const std::string edited = ":A\r\n EEFFFF  120000\r\n\r\n:B\r\n 220000\r\n\r\n:C\r\n 330000  340000  350000\r\n\r\n";
     const struct {
         int answer;
         int current;
-        bool written;
+        std::string file;
+        std::string store;  // No throws the edit away: the store is the file again
     } rows[] = {
-        {IDYES, 1, true},
-        {IDNO, 1, false},
-        {IDCANCEL, 0, false},
+        {IDYES, 1, edited, edited},
+        {IDNO, 1, ThreePresets, ThreePresets},
+        {IDCANCEL, 0, ThreePresets, edited},
     };
-    const std::string edited = ":A\r\n EEFFFF  120000\r\n\r\n:B\r\n 220000\r\n\r\n:C\r\n 330000  340000  350000\r\n\r\n";
     for (const auto& row : rows) {
         StartWith(ThreePresets);
         EditColor(0);
@@ -399,8 +400,8 @@ TEST_F(PresetCommandsTest, ComboSwitchAsksAboutUnsavedEdits)
 
         ASSERT_EQ((std::vector<std::string>{SaveQuestion}), SeenTexts()) << row.answer;
         ExpectShown(row.current, "answer " + std::to_string(row.answer));
-        EXPECT_EQ(row.written ? edited : std::string(ThreePresets), PresetsFileBytes()) << row.answer;
-        EXPECT_EQ(edited, WritePresetsText(Presets.presets)) << row.answer;  // the edit stays in memory
+        EXPECT_EQ(row.file, PresetsFileBytes()) << row.answer;
+        EXPECT_EQ(row.store, WritePresetsText(Presets.presets)) << row.answer;
         if (row.answer == IDCANCEL) {
             EXPECT_TRUE(Presets.modified);
             EXPECT_EQ(0, ListSelection());  // still editing the same colour
@@ -411,9 +412,13 @@ TEST_F(PresetCommandsTest, ComboSwitchAsksAboutUnsavedEdits)
             ExpectStates({false, true, false}, "switched");
         }
         if (row.answer == IDNO) {
-            // Nothing counts as modified now: Save writes nothing until the next change.
+            // Nothing counts as modified now: Save writes nothing, and a command that writes
+            // does not bring the declined edit back.
             Command(IDM_SAVE_PRESET);
             EXPECT_EQ(ThreePresets, PresetsFileBytes());
+            AnswerName("D");
+            Command(IDM_NEW_PRESET);
+            EXPECT_EQ(std::string(ThreePresets) + ":D\r\n\r\n", PresetsFileBytes());
         }
     }
 }
@@ -487,35 +492,100 @@ TEST_F(PresetCommandsTest, RenameChangesOnlyTheNameOfTheCurrentPreset)
     ExpectStates({false, true, true}, "renamed");
 }
 
-TEST_F(PresetCommandsTest, RenameNamesThePresetCurrentWhenTheDialogCloses)
+// The main window stays usable while the dialog is open; OK names the preset the dialog was
+// opened for, wherever it is by then, and nothing at all once it is gone.
+TEST_F(PresetCommandsTest, RenameNamesThePresetTheDialogWasOpenedFor)
 {
-    // The main window stays usable while the dialog is open.
-    StartWith(ThreePresets);
-    AnswerDialog(boxes, [this](HWND dialog) {
-        ChoosePreset(2);
-        SetDlgItemTextA(dialog, IDC_PRESET_NAME, "Sea");
-        ClickDialogButton(dialog, IDOK);
-    });
-    Command(IDM_RENAME_PRESET);
-    EXPECT_EQ((std::vector<std::string>{"A", "B", "Sea"}), Names());
-    ExpectShown(2, "renamed");
+    enum Step { Choose0, Choose2, DeleteCurrent };
+    const struct {
+        const char* label;
+        int openedOn;
+        std::vector<Step> meanwhile;
+        std::vector<std::string> names;
+        int current;
+        std::string file;
+    } rows[] = {
+        {"another preset chosen", 1, {Choose2}, {"A", "Sea", "C"}, 2,
+         ":A\r\n 110000  120000\r\n\r\n:Sea\r\n 220000\r\n\r\n:C\r\n 330000  340000  350000\r\n\r\n"},
+        {"a preset before it deleted", 2, {Choose0, DeleteCurrent}, {"B", "Sea"}, 0,
+         ":B\r\n 220000\r\n\r\n:Sea\r\n 330000  340000  350000\r\n\r\n"},
+        {"the preset itself deleted", 1, {DeleteCurrent}, {"A", "C"}, 0,
+         ":A\r\n 110000  120000\r\n\r\n:C\r\n 330000  340000  350000\r\n\r\n"},
+    };
+    for (const auto& row : rows) {
+        StartWith(ThreePresets);
+        ChoosePreset(row.openedOn);
+        boxes.seen.clear();
+        AnswerDialog(boxes, [this, &row](HWND dialog) {
+            for (Step step : row.meanwhile) {
+                if (step == DeleteCurrent)
+                    Command(IDM_DELETE_PRESET);
+                else
+                    ChoosePreset(step == Choose0 ? 0 : 2);
+            }
+            SetDlgItemTextA(dialog, IDC_PRESET_NAME, "Sea");
+            ClickDialogButton(dialog, IDOK);
+        });
+        for (Step step : row.meanwhile)
+            if (step == DeleteCurrent)
+                AnswerMessageBox(boxes, IDOK);
+        Command(IDM_RENAME_PRESET);
+        EXPECT_EQ(row.names, Names()) << row.label;
+        ExpectShown(row.current, row.label);
+        EXPECT_EQ(row.file, PresetsFileBytes()) << row.label;
+        EXPECT_FALSE(Presets.modified) << row.label;
+    }
 }
 
-TEST_F(PresetCommandsTest, RenameCutsANameFromTheFileToFiftyCharacters)
+// The whole of a long name from the file is in the field, so that its end can be kept; OK
+// takes at most fifty characters of it.
+TEST_F(PresetCommandsTest, RenameShowsAWholeLongNameAndTakesFiftyCharacters)
 {
-    const std::string longName = "Seventy characters long: " + std::string(45, 'x');
+    const std::string longName = "Seventy characters long: " + std::string(20, 'x') + std::string(25, 'y');
     ASSERT_EQ(70u, longName.size());
-    StartWith(":" + longName + "\r\n 0A0B0C\r\n\r\n");
-    std::string shown;
-    AnswerDialog(boxes, [&shown](HWND dialog) {
-        shown = ControlText(dialog, IDC_PRESET_NAME);
-        ClickDialogButton(dialog, IDOK);  // unchanged
-    });
-    Command(IDM_RENAME_PRESET);
-    EXPECT_EQ(longName.substr(0, 50), shown);
-    ASSERT_EQ(1u, Presets.presets.size());
-    EXPECT_EQ(longName.substr(0, 50), Presets.presets[0].name);
-    EXPECT_EQ(":" + longName.substr(0, 50) + "\r\n 0A0B0C\r\n\r\n", PresetsFileBytes());
+    const struct {
+        const char* label;
+        int deletedFromStart;  // characters the user deletes at the start of the field
+        std::string kept;
+    } rows[] = {
+        {"OK unchanged", 0, longName.substr(0, 50)},
+        {"start deleted", 20, longName.substr(20)},
+    };
+    for (const auto& row : rows) {
+        StartWith(":" + longName + "\r\n 0A0B0C\r\n\r\n");
+        std::string shown;
+        AnswerDialog(boxes, [&shown, &row](HWND dialog) {
+            shown = ControlText(dialog, IDC_PRESET_NAME);
+            if (row.deletedFromStart) {
+                HWND field = GetDlgItem(dialog, IDC_PRESET_NAME);
+                SendMessageA(field, EM_SETSEL, 0, row.deletedFromStart);
+                SendMessageA(field, WM_KEYDOWN, VK_DELETE, 0);
+            }
+            ClickDialogButton(dialog, IDOK);
+        });
+        Command(IDM_RENAME_PRESET);
+        EXPECT_EQ(longName, shown) << row.label;
+        ASSERT_EQ(1u, Presets.presets.size()) << row.label;
+        EXPECT_EQ(row.kept, Presets.presets[0].name) << row.label;
+        EXPECT_EQ(":" + row.kept + "\r\n 0A0B0C\r\n\r\n", PresetsFileBytes()) << row.label;
+    }
+}
+
+// Without an owner the dialog would open below a main window that stays on top.
+TEST_F(PresetCommandsTest, NameDialogIsTopmostWhileTheMainWindowIs)
+{
+    for (bool topmost : {false, true}) {
+        SetWindowPos(MainWindow, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        ASSERT_EQ(topmost, (GetWindowLongA(MainWindow, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0);
+        bool dialogTopmost = !topmost;
+        AnswerDialog(boxes, [&dialogTopmost](HWND dialog) {
+            dialogTopmost = (GetWindowLongA(dialog, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+            ClickDialogButton(dialog, IDCANCEL);
+        });
+        Command(IDM_NEW_PRESET);
+        EXPECT_EQ(topmost, dialogTopmost) << "main window topmost " << topmost;
+    }
+    SetWindowPos(MainWindow, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
 TEST_F(PresetCommandsTest, RenameOfAnEmptyNameOpensAsNewPresetAndRefusesAnEmptyAnswer)
@@ -603,31 +673,42 @@ TEST_F(PresetCommandsTest, DeletePresetMakesItsNeighbourCurrentAndWritesTheFile)
     }
 }
 
+// Whatever the answer, no colour stays selected in the preset that becomes current, so a
+// later colour change cannot land in it.
 TEST_F(PresetCommandsTest, DeletePresetWithUnsavedEditsAsksTwiceAndTheDeletionStands)
 {
     const struct {
+        int deleted;
         int answer;
         int current;  // Cancel keeps the index, which now names the preset after the deleted one
+        const char* file;
     } rows[] = {
-        {IDYES, 0},
-        {IDNO, 0},
-        {IDCANCEL, 1},
+        {1, IDYES, 0, ":A\r\n 110000  120000\r\n\r\n:C\r\n 330000  340000  350000\r\n\r\n"},
+        {1, IDNO, 0, ":A\r\n 110000  120000\r\n\r\n:C\r\n 330000  340000  350000\r\n\r\n"},
+        {1, IDCANCEL, 1, ":A\r\n 110000  120000\r\n\r\n:C\r\n 330000  340000  350000\r\n\r\n"},
+        {2, IDCANCEL, 1, ":A\r\n 110000  120000\r\n\r\n:B\r\n 220000\r\n\r\n"},
     };
-    for (const auto& row : rows) {
+    for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+        const auto& row = rows[i];
         StartWith(ThreePresets);
-        ChoosePreset(1);
+        ChoosePreset(row.deleted);
         EditColor(0);
         boxes.seen.clear();
         AnswerMessageBox(boxes, IDOK);
         AnswerMessageBox(boxes, row.answer);
         Command(IDM_DELETE_PRESET);
 
-        ASSERT_EQ((std::vector<std::string>{DeleteQuestion, SaveQuestion}), SeenTexts()) << row.answer;
-        EXPECT_EQ((std::vector<std::string>{"A", "C"}), Names()) << row.answer;
-        ExpectShown(row.current, "answer " + std::to_string(row.answer));
-        EXPECT_FALSE(Presets.modified) << row.answer;
-        EXPECT_EQ(":A\r\n 110000  120000\r\n\r\n:C\r\n 330000  340000  350000\r\n\r\n", PresetsFileBytes())
-            << row.answer;
+        ASSERT_EQ((std::vector<std::string>{DeleteQuestion, SaveQuestion}), SeenTexts()) << "row " << i;
+        EXPECT_EQ(ReadPresetsText(row.file).size(), Presets.presets.size()) << "row " << i;
+        ExpectShown(row.current, "row " + std::to_string(i));
+        EXPECT_EQ(-1, ListSelection()) << "row " << i;
+        EXPECT_FALSE(Presets.modified) << "row " << i;
+        EXPECT_EQ(row.file, PresetsFileBytes()) << "row " << i;
+
+        Command(IDM_RED);
+        Command(IDM_SAVE_PRESET);
+        EXPECT_EQ(row.file, WritePresetsText(Presets.presets)) << "row " << i;
+        EXPECT_EQ(row.file, PresetsFileBytes()) << "row " << i;
     }
 }
 

@@ -37,6 +37,12 @@ std::string SaveFailureText(const std::string& path, DWORD error)
            "\n\nThe file was left as it was.";
 }
 
+std::string TemporaryFailureText(const std::string& path, DWORD error)
+{
+    return "The presets could not be saved, because the temporary file \"" + path + ".tmp\" could not be written.\n\n" +
+           SystemReason(error) + "\n\n\"" + path + "\" was left as it was.";
+}
+
 void AnswerMessageBox(BoxAnswerer& boxes, int button)
 {
     boxes.Handle([button](HWND window) {
@@ -75,8 +81,8 @@ bool FolderExists(const std::string& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-HeldFile::HeldFile(const std::string& path)
-    : handle_(CreateFileA(path.c_str(), GENERIC_READ, 0, NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL))
+HeldFile::HeldFile(const std::string& path, DWORD access, DWORD sharing)
+    : handle_(CreateFileA(path.c_str(), access, sharing, NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL))
 {
 }
 

@@ -15,6 +15,8 @@ std::string SystemReason(DWORD error);
 
 // What the program says when it cannot save the presets to `path` for `error`.
 std::string SaveFailureText(const std::string& path, DWORD error);
+// ... and when the temporary file written before `path` is replaced cannot be written.
+std::string TemporaryFailureText(const std::string& path, DWORD error);
 
 // Queue answers that only the expected kind of window takes. When a command goes wrong and
 // another kind turns up instead (a message box where the Preset Name dialog was due, or the
@@ -26,10 +28,11 @@ void AnswerDialog(BoxAnswerer& boxes, std::function<void(HWND dialog)> responder
 bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
 
-// Holds a file open without sharing for its lifetime, as another program might.
+// Holds a file open for its lifetime, as another program might: by default for reading
+// without sharing; an editor holds it for writing and shares everything.
 class HeldFile {
 public:
-    explicit HeldFile(const std::string& path);
+    explicit HeldFile(const std::string& path, DWORD access = GENERIC_READ, DWORD sharing = 0);
     ~HeldFile();
     bool held() const { return handle_ != INVALID_HANDLE_VALUE; }
     void Release();

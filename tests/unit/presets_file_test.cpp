@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -57,12 +58,33 @@ struct ReadCase {
     std::vector<Preset> expected;
 };
 
+// The file fed to the reader in pieces: cut once at `cut`, then in pieces of `step` bytes.
+std::vector<Preset> ReadInPieces(const std::string& bytes, size_t cut, size_t step)
+{
+    PresetsReader reader;
+    StartPresetsReader(&reader);
+    FeedPresetsReader(&reader, bytes.data(), cut);
+    for (size_t at = cut; at < bytes.size(); at += step)
+        FeedPresetsReader(&reader, bytes.data() + at, std::min(step, bytes.size() - at));
+    FinishPresetsReader(&reader);
+    return reader.presets;
+}
+
+// Every file is also read in pieces, as a file on disk is: cut in two at every place, and
+// a byte or two at a time, which must read exactly as the whole.
 void CheckReads(const std::vector<ReadCase>& cases)
 {
     for (size_t row = 0; row < cases.size(); row++) {
         const ReadCase& c = cases[row];
-        EXPECT_EQ(Describe(ReadPresetsText(c.bytes)), Describe(c.expected))
+        const std::string expected = Describe(c.expected);
+        EXPECT_EQ(Describe(ReadPresetsText(c.bytes)), expected)
             << "row " << row << " (" << c.what << "), file: " << Visible(c.bytes);
+        for (size_t cut = 0; cut <= c.bytes.size(); cut++)
+            for (size_t step : {c.bytes.size() + 1, (size_t)1, (size_t)2}) {
+                EXPECT_EQ(Describe(ReadInPieces(c.bytes, cut, step)), expected)
+                    << "row " << row << " (" << c.what << ") cut at " << cut << " then pieces of " << step
+                    << ", file: " << Visible(c.bytes);
+            }
     }
 }
 
@@ -178,6 +200,43 @@ TEST(PresetsRead, ColonStartingAToken)
         {"colon right after a name line", ":A\r\n:B\r\n:C", {{"A", {}}, {"B", {}}, {"C", {}}}},
         {"colon after blanks following a name line", ":A\r\n   \t:B\r\n", {{"A", {}}, {"B", {}}}},
     });
+}
+
+// A file that holds something other than presets is told apart from one that holds none, so
+// that the program can keep it instead of replacing it with an empty store.
+TEST(PresetsRead, FilesThatAreNotPresetsFiles)
+{
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool notPresets;
+    } rows[] = {
+        {"empty", "", false},
+        {"blanks only", " \r\n\t", false},
+        {"byte-order mark only", "\xEF\xBB\xBF", false},
+        {"a lone colon", ":", false},
+        {"presets", ":A\r\n FF0000\r\n", false},
+        {"blanks then presets", "\r\n :A\r\n", false},
+        {"a heading line", "My presets (edited by hand)\r\n:A\r\n FF0000\r\n", true},
+        {"UTF-16 with its byte-order mark", "\xFF\xFE:\0A\0\r\0\n\0"s, true},
+        {"UTF-16 big-endian", "\xFE\xFF\0:\0A"s, true},
+        {"byte-order mark then a heading", "\xEF\xBB\xBFPresets\r\n:A\r\n", true},
+        {"one stray byte", "x", true},
+    };
+    for (size_t row = 0; row < sizeof rows / sizeof rows[0]; row++) {
+        const std::string& bytes = rows[row].bytes;
+        for (size_t step : {bytes.size() + 1, (size_t)1}) {
+            PresetsReader reader;
+            StartPresetsReader(&reader);
+            for (size_t at = 0; at < bytes.size(); at += step)
+                FeedPresetsReader(&reader, bytes.data() + at, std::min(step, bytes.size() - at));
+            FinishPresetsReader(&reader);
+            EXPECT_EQ(reader.notPresets, rows[row].notPresets) << "row " << row << " (" << rows[row].what << ")";
+            if (rows[row].notPresets) {
+                EXPECT_TRUE(reader.presets.empty()) << "row " << row;
+            }
+        }
+    }
 }
 
 // Names used to stop at 999 bytes, and a longer one ended loading there.
