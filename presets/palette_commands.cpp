@@ -191,7 +191,7 @@ int ImportPaletteFiles(const std::vector<std::string>& paths)
         ShowError(refusals);
     if (added.empty())
         return 0;
-    if (!SavePresets(true))
+    if (!SettleUnsavedChanges())
         return 0;
     int first = (int)Presets.presets.size();
     Presets.presets.insert(Presets.presets.end(), added.begin(), added.end());

@@ -37,7 +37,8 @@ bool Confirm(const char* question)
 
 void NewPreset()
 {
-    if (!SavePresets(true))
+    // No at the question leaves the edits out of the file this command writes.
+    if (!SettleUnsavedChanges())
         return;
     std::string name;
     if (!AskPresetName(&name))
@@ -71,7 +72,7 @@ void RenamePreset()
 {
     if (!HasCurrentPreset())
         return;
-    if (!SavePresets(true))
+    if (!SettleUnsavedChanges() || !HasCurrentPreset())
         return;
     // The main window stays usable while the dialog is open, so by the time it closes another
     // preset may be current, or this one gone: name the one the dialog was opened for.

@@ -34,8 +34,8 @@ int SavePresets(bool askFirst);
 // The close request's save: after a failed write the user may still close without saving.
 int SavePresetsBeforeClose();
 
-// The save question before another preset becomes current: Yes saves, No throws the unsaved
-// changes away by reading the file again. 1 to go on; 0 to stop (Cancel, or the save failed).
+// The save question before another preset becomes current or a command writes the file: Yes
+// saves, No throws the unsaved changes away by reading the file again. 1 to go on; 0 to stop (Cancel, or the save failed).
 int SettleUnsavedChanges();
 
 bool SelectPreset(int index);

@@ -315,7 +315,7 @@ TEST_F(MainWindowTest, LogOffAsksToSaveUnsavedPresets)
     const char SaveQuestion[] = "The presets have been modified. Would you like to save changes?";
     const char EndAnyway[] = "The presets could not be saved. Close anyway and lose the unsaved changes?";
     const std::string folderAtTemporaryPath = PresetsPath() + ".tmp";
-    const std::string failure = SaveFailureText(PresetsPath(), ERROR_ACCESS_DENIED);
+    const std::string failure = TemporaryFailureText(PresetsPath(), ERROR_ACCESS_DENIED);
     struct {
         bool edited;
         bool saveFails;

@@ -272,9 +272,9 @@ TEST_F(PaletteCommandsTest, ImportWithUnsavedEditsAsksFirstAsNewPresetDoes)
             EXPECT_EQ(TwoPresets, PresetsFileBytes());
             continue;
         }
-        // Either way the file is written with the edits and the new preset, as New Preset does.
+        // Yes writes the edits with the new preset; No leaves them out, as New Preset does.
         EXPECT_EQ(1, added) << answer;
-        std::vector<Preset> expected = edited;
+        std::vector<Preset> expected = answer == IDYES ? edited : ReadPresetsText(TwoPresets);
         expected.push_back(Preset{"new", {0x030201}});
         EXPECT_EQ(WritePresetsText(expected), PresetsFileBytes()) << answer;
         EXPECT_EQ(2, Presets.currentPreset) << answer;

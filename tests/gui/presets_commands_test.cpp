@@ -322,19 +322,41 @@ TEST_F(PresetCommandsTest, NewPresetAppendsWritesAndBecomesCurrent)
     ExpectStates({false, true, false}, "after New Preset");
 }
 
-TEST_F(PresetCommandsTest, NewPresetWithUnsavedEditsAndNoStillWritesThem)
+TEST_F(PresetCommandsTest, EditsDeclinedWithNoStayOutOfTheFileTheCommandWrites)
 {
-    StartWith(":A\r\n 110000\r\n\r\n");
-    EditColor(0);
-    AnswerMessageBox(boxes, IDNO);
-    AnswerName("B");
-    Command(IDM_NEW_PRESET);
+    enum Name { Typed, Cancelled };
+    const struct {
+        const char* label;
+        int command;
+        Name name;
+        std::vector<std::string> seen;
+        const char* file;  // after the command
+        int shown;
+    } rows[] = {
+        {"New Preset", IDM_NEW_PRESET, Typed, {SaveQuestion, "[New Preset]"}, ":A\r\n 110000\r\n\r\n:B\r\n\r\n", 1},
+        {"New Preset, name cancelled", IDM_NEW_PRESET, Cancelled, {SaveQuestion, "[New Preset]"},
+         ":A\r\n 110000\r\n\r\n", 0},
+        {"Rename Preset", IDM_RENAME_PRESET, Typed, {SaveQuestion, "[Edit Preset Name]"}, ":B\r\n 110000\r\n\r\n", 0},
+    };
+    for (const auto& row : rows) {
+        StartWith(":A\r\n 110000\r\n\r\n");
+        EditColor(0);
+        boxes.seen.clear();
+        AnswerMessageBox(boxes, IDNO);
+        if (row.name == Typed)
+            AnswerName("B");
+        else
+            CancelName();
+        Command(row.command);
 
-    EXPECT_EQ((std::vector<std::string>{SaveQuestion, "[New Preset]"}), SeenTexts());
-    EXPECT_EQ(MainCaption, boxes.seen[0].title);
-    EXPECT_EQ(":A\r\n EEFFFF\r\n\r\n:B\r\n\r\n", PresetsFileBytes());
-    ExpectShown(1, "after New Preset");
-    EXPECT_FALSE(Presets.modified);
+        EXPECT_EQ(row.seen, SeenTexts()) << row.label;
+        EXPECT_EQ(MainCaption, boxes.seen[0].title) << row.label;
+        EXPECT_EQ(row.file, PresetsFileBytes()) << row.label;
+        // The declined edit is gone from memory too, so no later write can bring it back.
+        EXPECT_EQ(row.file, WritePresetsText(Presets.presets)) << row.label;
+        ExpectShown(row.shown, row.label);
+        EXPECT_FALSE(Presets.modified) << row.label;
+    }
 }
 
 TEST_F(PresetCommandsTest, CancelAtEachQuestionChangesNothing)
@@ -349,7 +371,6 @@ TEST_F(PresetCommandsTest, CancelAtEachQuestionChangesNothing)
     } rows[] = {
         {"New Preset, save question", true, IDM_NEW_PRESET, {CancelBox}, {SaveQuestion}},
         {"New Preset, name", false, IDM_NEW_PRESET, {CancelNameDialog}, {"[New Preset]"}},
-        {"New Preset, No then name", true, IDM_NEW_PRESET, {NoBox, CancelNameDialog}, {SaveQuestion, "[New Preset]"}},
         {"Rename Preset, save question", true, IDM_RENAME_PRESET, {CancelBox}, {SaveQuestion}},
         {"Rename Preset, name", false, IDM_RENAME_PRESET, {CancelNameDialog}, {"[Edit Preset Name]"}},
         {"Reload Preset", true, IDM_RELOAD_PRESET, {CancelBox}, {ReloadQuestion}},
@@ -575,7 +596,10 @@ TEST_F(PresetCommandsTest, RenameShowsAWholeLongNameAndTakesFiftyCharacters)
 TEST_F(PresetCommandsTest, NameDialogIsTopmostWhileTheMainWindowIs)
 {
     for (bool topmost : {false, true}) {
-        SetWindowPos(MainWindow, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        // Pinned through the pin itself: once the toolbar's tooltip exists, a plain
+        // SetWindowPos(HWND_TOPMOST) does not make the window topmost under Wine.
+        if (topmost)
+            Command(IDC_PIN, BN_CLICKED);
         ASSERT_EQ(topmost, (GetWindowLongA(MainWindow, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0);
         bool dialogTopmost = !topmost;
         AnswerDialog(boxes, [&dialogTopmost](HWND dialog) {
@@ -585,7 +609,7 @@ TEST_F(PresetCommandsTest, NameDialogIsTopmostWhileTheMainWindowIs)
         Command(IDM_NEW_PRESET);
         EXPECT_EQ(topmost, dialogTopmost) << "main window topmost " << topmost;
     }
-    SetWindowPos(MainWindow, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    Command(IDC_PIN, BN_CLICKED);
 }
 
 TEST_F(PresetCommandsTest, RenameOfAnEmptyNameOpensAsNewPresetAndRefusesAnEmptyAnswer)
