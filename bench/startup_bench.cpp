@@ -1,6 +1,7 @@
 // How long Tintwell takes to start, measured from outside as a user meets it: from
 // CreateProcess to its main window being visible, then to its message loop going idle, and its
-// working set at that moment; against two floors built beside it in the same build
+// working set at that moment, for the exe as shipped (stripped) and as the tests run it (with
+// its debugging information); against two floors built beside it in the same build
 // (startup_floor.cpp): a bare dialog, and a program with the same kinds of windows as
 // Tintwell's main window and none of its logic. The programs start in turn, one start each per
 // round, from a folder of their own with no presets file.
@@ -142,7 +143,8 @@ int CompareAll(int starts)
     std::vector<Program> programs = {
         {"bare dialog", TINTWELL_FLOOR_EXE, "", "bare", {}, {}, {}},
         {"floor", TINTWELL_FLOOR_EXE, "", "", {}, {}, {}},
-        {"tintwell", TINTWELL_EXE, "", "", {}, {}, {}},
+        {"tintwell", TINTWELL_RELEASE_EXE, "", "", {}, {}, {}},  // as shipped in the zip
+        {"tintwell (debug info)", TINTWELL_EXE, "", "", {}, {}, {}},
     };
     // Another build of the program to set beside them, such as the release exe.
     if (const char* other = getenv("TINTWELL_COMPARE_EXE"))
@@ -170,7 +172,7 @@ int CompareAll(int starts)
 // A presets file beside the started exe: one preset of `colors` colours and an empty one.
 int StartWithPresets(int colors, int starts)
 {
-    Program tintwell = {"tintwell-presets", TINTWELL_EXE, "", "", {}, {}, {}};
+    Program tintwell = {"tintwell-presets", TINTWELL_RELEASE_EXE, "", "", {}, {}, {}};
     if (!Prepare(&tintwell))
         return 1;
     std::vector<Preset> store(2);

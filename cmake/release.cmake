@@ -16,11 +16,22 @@ target_link_libraries(tintwell_release tintwell_app)
 target_link_options(tintwell_release PRIVATE ${STATIC_LINK} -s -Wl,--no-insert-timestamp -Wl,--build-id=none)
 set_target_properties(tintwell_release PROPERTIES OUTPUT_NAME tintwell RUNTIME_OUTPUT_DIRECTORY ${RELEASE_DIR}/link)
 
+# The help file compiled again for the release, with the compiler's file times taken from the
+# fixed epoch; the time of day it also writes is cleared when staging. The compiler also writes
+# two bytes it never set into the keyword index, which vary with where memory is placed: with
+# address randomisation off they are the same at every run.
+file(GLOB RELEASE_HELP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/help/*)
+add_custom_command(OUTPUT ${RELEASE_DIR}/help/tintwell.chm
+  COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${TINTWELL_RELEASE_EPOCH}
+          setarch ${CMAKE_HOST_SYSTEM_PROCESSOR} -R ${CMAKE_SOURCE_DIR}/tools/build-help.sh ${RELEASE_DIR}/help
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/build-help.sh ${RELEASE_HELP_SOURCES}
+  COMMENT "Compiling the release's help file")
+
 set(RELEASE_FILES ${RELEASE_STAGE}/tintwell.exe ${RELEASE_STAGE}/tintwell.chm ${RELEASE_STAGE}/README.txt)
 add_custom_command(OUTPUT ${RELEASE_FILES}
   COMMAND ${CMAKE_SOURCE_DIR}/cmake/stage-release.sh ${RELEASE_STAGE} $<TARGET_FILE:tintwell_release>
-          ${CMAKE_BINARY_DIR}/tintwell.chm ${CMAKE_SOURCE_DIR}/res/release/README.txt ${TINTWELL_RELEASE_EPOCH}
-  DEPENDS tintwell_release tintwell_help ${CMAKE_BINARY_DIR}/tintwell.chm ${CMAKE_SOURCE_DIR}/res/release/README.txt
+          ${RELEASE_DIR}/help/tintwell.chm ${CMAKE_SOURCE_DIR}/res/release/README.txt ${TINTWELL_RELEASE_EPOCH}
+  DEPENDS tintwell_release ${RELEASE_DIR}/help/tintwell.chm ${CMAKE_SOURCE_DIR}/res/release/README.txt
           ${CMAKE_SOURCE_DIR}/cmake/stage-release.sh
   COMMENT "Staging the release files")
 add_custom_target(tintwell_release_stage ALL DEPENDS ${RELEASE_FILES})
