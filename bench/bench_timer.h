@@ -17,4 +17,9 @@ double MedianSeconds(int rounds, int repeats, const std::function<void()>& work)
 // each, in seconds, in the order given.
 std::vector<double> InterleavedMedians(int rounds, int repeats, const std::vector<std::function<void()>>& works);
 
+// Runs each of `works` once in turn, `steps` times over, timing every run on its own, and
+// returns the median of each: for steps of milliseconds on a shared machine, where one
+// preempted step would weigh on the mean of a whole batch.
+std::vector<double> InterleavedStepMedians(int steps, const std::vector<std::function<void()>>& works);
+
 #endif

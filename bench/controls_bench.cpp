@@ -21,6 +21,7 @@
 namespace {
 
 const int Rounds = 21;
+const int StepCount = 801;
 
 // Fills a 32-bit DIB of w x h with one colour and copies it to the target: what any painter of
 // that surface has to do at least.
@@ -189,8 +190,8 @@ void FloorStep(COLORREF from, COLORREF to)
     SetWindowLongPtrA(MainWindow, DWLP_DLGPROC, program);
 }
 
-// Steps between two colours, back and forth (an even number of times, so that every batch
-// starts from `a`), through the program and through the floor, in interleaved rounds.
+// Steps between two colours, back and forth, through the program and through the floor in
+// turn, each step timed on its own.
 void MeasureColorStep(const char* what, COLORREF a, COLORREF b, double* step, double* floor)
 {
     ActivateEnd(false, 0);
@@ -198,7 +199,7 @@ void MeasureColorStep(const char* what, COLORREF a, COLORREF b, double* step, do
     UpdateWindow(MainWindow);
     bool atA = true;
     bool floorAtA = true;
-    std::vector<double> medians = InterleavedMedians(Rounds, 40, {
+    std::vector<double> medians = InterleavedStepMedians(StepCount, {
         [&] {
             SendSetColor(atA ? b : a);
             UpdateWindow(MainWindow);
@@ -223,7 +224,7 @@ void MeasureRedBarStep(COLORREF a, COLORREF b)
     UpdateWindow(MainWindow);
     bool atA = true;
     bool floorAtA = true;
-    std::vector<double> medians = InterleavedMedians(Rounds, 40, {
+    std::vector<double> medians = InterleavedStepMedians(StepCount, {
         [&] {
             SendMessageA(MainWindow, WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, RedOf(atA ? b : a)), (LPARAM)bar);
             UpdateWindow(MainWindow);
