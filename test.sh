@@ -15,6 +15,8 @@ cmake -S . -B build/native -DTINTWELL_RESULTS_DIR="$results" >build/native-confi
 cmake -S . -B build/win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DTINTWELL_RESULTS_DIR="$results" \
     >build/win-configure.log 2>&1 || build_failed=1
 [ $build_failed = 0 ] && { cmake --build build/win -j2 || build_failed=1; }
+# The release zip, whose exe the "zip" test starts.
+[ $build_failed = 0 ] && { cmake --build build/win --target package >build/package.log 2>&1 || { cat build/package.log; build_failed=1; }; }
 if [ $build_failed != 0 ]; then
     cat build/*-configure.log 2>/dev/null | tail -20
     echo "build failed"

@@ -27,3 +27,40 @@ double MedianSeconds(int rounds, int repeats, const std::function<void()>& work)
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
 }
+
+std::vector<double> InterleavedMedians(int rounds, int repeats, const std::vector<std::function<void()>>& works)
+{
+    std::vector<std::vector<double>> times(works.size());
+    for (int round = 0; round < rounds; round++) {
+        for (size_t w = 0; w < works.size(); w++) {
+            double start = Seconds();
+            for (int i = 0; i < repeats; i++)
+                works[w]();
+            times[w].push_back((Seconds() - start) / repeats);
+        }
+    }
+    std::vector<double> medians;
+    for (std::vector<double>& each : times) {
+        std::sort(each.begin(), each.end());
+        medians.push_back(each[each.size() / 2]);
+    }
+    return medians;
+}
+
+std::vector<double> InterleavedStepMedians(int steps, const std::vector<std::function<void()>>& works)
+{
+    std::vector<std::vector<double>> times(works.size());
+    for (int step = 0; step < steps; step++) {
+        for (size_t w = 0; w < works.size(); w++) {
+            double start = Seconds();
+            works[w]();
+            times[w].push_back(Seconds() - start);
+        }
+    }
+    std::vector<double> medians;
+    for (std::vector<double>& each : times) {
+        std::sort(each.begin(), each.end());
+        medians.push_back(each[each.size() / 2]);
+    }
+    return medians;
+}

@@ -1,21 +1,27 @@
 // How fast the coloured surfaces repaint: the gradient painter against the floor of filling and
-// blitting a plain DIB of the same size, one drag step on the gradient bar, and one live sample
-// of the screen picker, each with the repaint it causes.
+// blitting a plain DIB of the same size, one drag step on the gradient bar, one live sample of
+// the screen picker, and colour changes of one channel and of all three, each with the repaint
+// it causes and against the cost of redrawing just the windows that change.
 #include <windows.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "app/app_state.h"
+#include "app/main_dialog.h"
 #include "app/startup.h"
 #include "bench/bench_main_window.h"
 #include "bench/bench_timer.h"
+#include "color/color_ref.h"
 #include "color/color_slots.h"
+#include "color/hex_text.h"
 #include "controls/swatch_paint.h"
 #include "res/resource.h"
 
 namespace {
 
 const int Rounds = 21;
+const int StepCount = 801;
 
 // Fills a 32-bit DIB of w x h with one colour and copies it to the target: what any painter of
 // that surface has to do at least.
@@ -134,6 +140,117 @@ void MeasureLoneScrollBar()
     DestroyWindow(lone);
 }
 
+// The program's dialog procedure with its logic taken out: the windows still paint as they do
+// in the program, but nothing answers a field's change, a notification or a scroll.
+INT_PTR CALLBACK PaintOnlyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_HSCROLL:
+        return FALSE;
+    }
+    return MainDlgProc(window, message, wParam, lParam);
+}
+
+// What the colour commands send: a new colour for the current swatch and the active end.
+void SendSetColor(COLORREF color)
+{
+    NMSETCOLOR notify = {};
+    notify.hdr.hwndFrom = GetDlgItem(MainWindow, IDC_CURRENT_COLOR);
+    notify.hdr.idFrom = IDC_CURRENT_COLOR;
+    notify.hdr.code = (UINT)NM_SETCOLOR;
+    notify.color = color;
+    SendMessageA(MainWindow, WM_NOTIFY, IDC_CURRENT_COLOR, (LPARAM)&notify);
+}
+
+// The least a change of the current colour (with the start as the active end) from `from` to
+// `to` must redraw, done straight to the windows with the program's logic switched off: the
+// field and the bar of each channel that changed, the hex field, the current swatch, the start
+// swatch and the gradient bar, each once.
+void FloorStep(COLORREF from, COLORREF to)
+{
+    LONG_PTR program = SetWindowLongPtrA(MainWindow, DWLP_DLGPROC, (LONG_PTR)PaintOnlyProc);
+    SetSlotColor(IDC_CURRENT_COLOR, to);
+    SetSlotColor(IDC_GRADIENT_START, to);
+    const int fields[3] = {IDC_RED_FIELD, IDC_GREEN_FIELD, IDC_BLUE_FIELD};
+    const int bars[3] = {IDC_RED_BAR, IDC_GREEN_BAR, IDC_BLUE_BAR};
+    const int before[3] = {RedOf(from), GreenOf(from), BlueOf(from)};
+    const int after[3] = {RedOf(to), GreenOf(to), BlueOf(to)};
+    for (int k = 0; k < 3; k++) {
+        if (before[k] == after[k])
+            continue;
+        SetDlgItemInt(MainWindow, fields[k], after[k], FALSE);
+        SendDlgItemMessageA(MainWindow, bars[k], SBM_SETPOS, after[k], TRUE);
+    }
+    SetDlgItemTextA(MainWindow, IDC_HEX_FIELD, ColorToHex(to, true).c_str());
+    for (int id : {IDC_GRADIENT_START, IDC_CURRENT_COLOR, IDC_GRADIENT})
+        RedrawWindow(GetDlgItem(MainWindow, id), NULL, NULL, RDW_INVALIDATE);
+    UpdateWindow(MainWindow);
+    SetWindowLongPtrA(MainWindow, DWLP_DLGPROC, program);
+}
+
+// Steps between two colours, back and forth, through the program and through the floor in
+// turn, each step timed on its own.
+void MeasureColorStep(const char* what, COLORREF a, COLORREF b, double* step, double* floor)
+{
+    ActivateEnd(false, 0);
+    SendSetColor(a);
+    UpdateWindow(MainWindow);
+    bool atA = true;
+    bool floorAtA = true;
+    std::vector<double> medians = InterleavedStepMedians(StepCount, {
+        [&] {
+            SendSetColor(atA ? b : a);
+            UpdateWindow(MainWindow);
+            atA = !atA;
+        },
+        [&] {
+            FloorStep(floorAtA ? a : b, floorAtA ? b : a);
+            floorAtA = !floorAtA;
+        },
+    });
+    *step = medians[0];
+    *floor = medians[1];
+    printf("%-52s %8.1f us   floor %8.1f us   ratio %.2f\n", what, *step * 1e6, *floor * 1e6, *step / *floor);
+}
+
+// The same red-only change as the user makes it, by dragging the red bar's thumb.
+void MeasureRedBarStep(COLORREF a, COLORREF b)
+{
+    HWND bar = GetDlgItem(MainWindow, IDC_RED_BAR);
+    ActivateEnd(false, 0);
+    SendSetColor(a);
+    UpdateWindow(MainWindow);
+    bool atA = true;
+    bool floorAtA = true;
+    std::vector<double> medians = InterleavedStepMedians(StepCount, {
+        [&] {
+            SendMessageA(MainWindow, WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, RedOf(atA ? b : a)), (LPARAM)bar);
+            UpdateWindow(MainWindow);
+            atA = !atA;
+        },
+        [&] {
+            FloorStep(floorAtA ? a : b, floorAtA ? b : a);
+            floorAtA = !floorAtA;
+        },
+    });
+    printf("%-52s %8.1f us   floor %8.1f us   ratio %.2f\n", "red bar thumb drag step (red only) + repaint",
+           medians[0] * 1e6, medians[1] * 1e6, medians[0] / medians[1]);
+}
+
+void MeasureColorSteps()
+{
+    const COLORREF a = MakeColor(0x60, 0x40, 0x20);
+    double redStep, redFloor, fullStep, fullFloor;
+    MeasureColorStep("colour step, red only (NM_SETCOLOR) + repaint", a, MakeColor(0xA0, 0x40, 0x20), &redStep,
+                     &redFloor);
+    MeasureColorStep("colour step, all three channels + repaint", a, MakeColor(0xA0, 0xC0, 0xE0), &fullStep,
+                     &fullFloor);
+    MeasureRedBarStep(a, MakeColor(0xA0, 0x40, 0x20));
+    printf("red-only step / full step: %.2f\n", redStep / fullStep);
+}
+
 } // namespace
 
 int main()
@@ -142,6 +259,7 @@ int main()
         return 1;
     printf("medians of %d rounds\n", Rounds);
     MeasurePainters();
+    MeasureColorSteps();
     MeasureGradientDrag();
     MeasureLiveSample();
     printf("the same two with the three scroll bars hidden (attribution only):\n");

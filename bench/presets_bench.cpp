@@ -1,7 +1,7 @@
 // How long the presets take: loading and saving a large presets file (20,000 presets of 100
-// colours) against one plain read and one plain write of the same bytes, and switching the
-// current preset between one of 100,000 colours and an empty one, with the colour list's
-// resize and repaint.
+// colours) against one plain read and one plain write of the same bytes, switching the current
+// preset between one of 100,000 colours and an empty one, with the colour list's resize and
+// repaint, and bringing up the main window with a presets file of 1 and of 14 million colours.
 #include <windows.h>
 
 #include <algorithm>
@@ -196,36 +196,53 @@ void MeasureSwitch(int bigColors, int smallColors)
            smallColors, away[away.size() / 2] * 1e3, back[back.size() / 2] * 1e3, items);
 }
 
-// Where a switch's time goes: the list box's own work, and the notifications it sends.
+// A list box as the colour list was before it held no items: the program's style with
+// LBS_SORT instead of LBS_NODATA, at the same place, its items added one by one. Its owner is
+// the main dialog, which gets its WM_DELETEITEM notifications.
+HWND CreateItemList()
+{
+    HWND list = GetDlgItem(MainWindow, IDC_PRESET_COLORS);
+    RECT rect;
+    GetWindowRect(list, &rect);
+    MapWindowPoints(NULL, MainWindow, (POINT*)&rect, 2);
+    LONG style = (GetWindowLongA(list, GWL_STYLE) & ~LBS_NODATA) | LBS_SORT;
+    return CreateWindowA("LISTBOX", "", style, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                         MainWindow, NULL, NULL, NULL);
+}
+
+// Where a switch's time goes: the program's list against one that holds items, and the
+// notifications the latter sends.
 void MeasureListParts(int count)
 {
     HWND list = GetDlgItem(MainWindow, IDC_PRESET_COLORS);
     Presets.currentPreset = -1;
     RefreshPresetControls(false, true, false);
+    HWND itemList = CreateItemList();
+    ShowWindow(list, SW_HIDE);
 
     std::vector<double> fill, reset, notify, paint;
     for (int round = 0; round < SwitchRounds; round++) {
         double start = Seconds();
-        SendMessageA(list, WM_SETREDRAW, FALSE, 0);
-        SendMessageA(list, LB_INITSTORAGE, count, 0);
+        SendMessageA(itemList, WM_SETREDRAW, FALSE, 0);
+        SendMessageA(itemList, LB_INITSTORAGE, count, 0);
         for (int i = 0; i < count; i++)
-            SendMessageA(list, LB_INSERTSTRING, (WPARAM)-1, 0);
-        SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+            SendMessageA(itemList, LB_INSERTSTRING, (WPARAM)-1, 0);
+        SendMessageA(itemList, WM_SETREDRAW, TRUE, 0);
         fill.push_back(Seconds() - start);
 
         start = Seconds();
-        RedrawWindow(list, NULL, NULL, RDW_INVALIDATE);
-        Repaint(list);
+        RedrawWindow(itemList, NULL, NULL, RDW_INVALIDATE);
+        Repaint(itemList);
         paint.push_back(Seconds() - start);
 
         start = Seconds();
-        SendMessageA(list, WM_SETREDRAW, FALSE, 0);
-        SendMessageA(list, LB_RESETCONTENT, 0, 0);
-        SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+        SendMessageA(itemList, WM_SETREDRAW, FALSE, 0);
+        SendMessageA(itemList, LB_RESETCONTENT, 0, 0);
+        SendMessageA(itemList, WM_SETREDRAW, TRUE, 0);
         reset.push_back(Seconds() - start);
 
         // What the reset sends for each owner-drawn item it removes.
-        DELETEITEMSTRUCT item = {ODT_LISTBOX, IDC_PRESET_COLORS, 0, list, 0};
+        DELETEITEMSTRUCT item = {ODT_LISTBOX, IDC_PRESET_COLORS, 0, itemList, 0};
         start = Seconds();
         for (int i = 0; i < count; i++) {
             item.itemID = i;
@@ -235,81 +252,125 @@ void MeasureListParts(int count)
     }
     // The floor: the same messages to a window that only passes them to the default procedure.
     HWND plain = CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, NULL, NULL, NULL, NULL);
-    DELETEITEMSTRUCT item = {ODT_LISTBOX, IDC_PRESET_COLORS, 0, list, 0};
+    DELETEITEMSTRUCT item = {ODT_LISTBOX, IDC_PRESET_COLORS, 0, itemList, 0};
     double floor = MedianSeconds(SwitchRounds, 1, [&] {
         for (int i = 0; i < count; i++)
             SendMessageW(plain, WM_DELETEITEM, IDC_PRESET_COLORS, (LPARAM)&item);
     });
     DestroyWindow(plain);
+    DestroyWindow(itemList);
+    ShowWindow(list, SW_SHOW);
 
-    // Not the program's list: one with virtual items (LBS_NODATA, which excludes LBS_SORT) has
-    // its count set in one message and sends no WM_DELETEITEM.
-    RECT rect;
-    GetWindowRect(list, &rect);
-    MapWindowPoints(NULL, MainWindow, (POINT*)&rect, 2);
-    HWND virtualList = CreateWindowA("LISTBOX", "", (GetWindowLongA(list, GWL_STYLE) & ~LBS_SORT) | LBS_NODATA,
-                                     rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, MainWindow,
-                                     NULL, NULL, NULL);
-    ShowWindow(list, SW_HIDE);
-    std::vector<double> virtualFill, virtualEmpty;
+    // The program's list: its length is one count, and it sends nothing per item.
+    std::vector<double> countFill, countEmpty;
     for (int round = 0; round < SwitchRounds; round++) {
         double start = Seconds();
-        SendMessageA(virtualList, LB_SETCOUNT, count, 0);
-        Repaint(virtualList);
-        virtualFill.push_back(Seconds() - start);
+        SendMessageA(list, LB_SETCOUNT, count, 0);
+        Repaint(list);
+        countFill.push_back(Seconds() - start);
         start = Seconds();
-        SendMessageA(virtualList, LB_SETCOUNT, 0, 0);
-        Repaint(virtualList);
-        virtualEmpty.push_back(Seconds() - start);
+        SendMessageA(list, LB_SETCOUNT, 0, 0);
+        Repaint(list);
+        countEmpty.push_back(Seconds() - start);
     }
-    DestroyWindow(virtualList);
-    ShowWindow(list, SW_SHOW);
 
     for (std::vector<double>* times : {&fill, &reset, &notify, &paint})
         std::sort(times->begin(), times->end());
     int m = SwitchRounds / 2;
-    printf("%d items: filling %.1f ms, repaint %.2f ms, LB_RESETCONTENT %.1f ms; the %d WM_DELETEITEM it sends, "
-           "sent alone: %.1f ms (to a plain window: %.1f ms)\n",
+    printf("a list box holding %d items (as before): filling %.1f ms, repaint %.2f ms, LB_RESETCONTENT %.1f ms; "
+           "the %d WM_DELETEITEM it sends, sent alone: %.1f ms (to a plain window: %.1f ms)\n",
            count, fill[m] * 1e3, paint[m] * 1e3, reset[m] * 1e3, count, notify[m] * 1e3, floor * 1e3);
-    printf("a list box with LBS_NODATA instead (not the program's): %d items %.2f ms, none %.2f ms, repaint "
-           "included\n",
-           count, Median(virtualFill) * 1e3, Median(virtualEmpty) * 1e3);
+    printf("the program's list (LBS_NODATA), LB_SETCOUNT: %d items %.2f ms, none %.2f ms, repaint included\n", count,
+           Median(countFill) * 1e3, Median(countEmpty) * 1e3);
     RefreshPresetControls(false, true, true);
 }
 
-// For comparison only: emptying the list by deleting the item at index 0 one at a time, with
-// the list redrawing itself after each deletion or with its redrawing off.
+// For comparison only: emptying a list that holds items by deleting the item at index 0 one at
+// a time, with the list redrawing itself after each deletion or with its redrawing off.
 void MeasureDeletingAtTheFront(int count, bool redraw)
 {
     HWND list = GetDlgItem(MainWindow, IDC_PRESET_COLORS);
-    SendMessageA(list, WM_SETREDRAW, FALSE, 0);  // filling with redrawing on costs as much again
-    SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    HWND itemList = CreateItemList();
+    ShowWindow(list, SW_HIDE);
+    SendMessageA(itemList, WM_SETREDRAW, FALSE, 0);  // filling with redrawing on costs as much again
     for (int i = 0; i < count; i++)
-        SendMessageA(list, LB_INSERTSTRING, (WPARAM)-1, 0);
-    SendMessageA(list, WM_SETREDRAW, TRUE, 0);
-    Repaint(list);
+        SendMessageA(itemList, LB_INSERTSTRING, (WPARAM)-1, 0);
+    SendMessageA(itemList, WM_SETREDRAW, TRUE, 0);
+    Repaint(itemList);
     double start = Seconds();
     if (!redraw)
-        SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+        SendMessageA(itemList, WM_SETREDRAW, FALSE, 0);
     for (int i = 0; i < count; i++)
-        SendMessageA(list, LB_DELETESTRING, 0, 0);
+        SendMessageA(itemList, LB_DELETESTRING, 0, 0);
     if (!redraw)
-        SendMessageA(list, WM_SETREDRAW, TRUE, 0);
-    Repaint(list);
-    printf("for comparison, %d items deleted at index 0 one at a time, redrawing %s: %8.1f ms\n", count,
-           redraw ? "on " : "off", (Seconds() - start) * 1e3);
-    RefreshPresetControls(false, true, true);
+        SendMessageA(itemList, WM_SETREDRAW, TRUE, 0);
+    Repaint(itemList);
+    printf("for comparison, a list holding %d items emptied at index 0 one at a time, redrawing %s: %8.1f ms\n",
+           count, redraw ? "on " : "off", (Seconds() - start) * 1e3);
+    DestroyWindow(itemList);
+    ShowWindow(list, SW_SHOW);
+}
+
+// A presets file of one preset of `colors` colours and an empty one, as the writer puts it.
+bool WriteLargeFile(int colors)
+{
+    std::string path;
+    if (!GetPresetsPath(&path))
+        return false;
+    std::vector<Preset> store(2);
+    store[0].name = "Many";
+    store[0].colors.resize(colors);
+    unsigned state = 7;
+    for (COLORREF& color : store[0].colors)
+        color = Next(&state) & 0xFFFFFF;
+    store[1].name = "None";
+    return PlainWrite(path, WritePresetsText(store), false);
+}
+
+// From the start of the program's own start-up to its main window painted, with a presets
+// file of one preset of `colors` colours: the load, the list's length and the first paint.
+void MeasureLargeStart(int colors, int rounds)
+{
+    if (!WriteLargeFile(colors)) {
+        fprintf(stderr, "the presets file could not be written\n");
+        return;
+    }
+    std::vector<double> times;
+    int items = 0;
+    for (int round = 0; round < rounds; round++) {
+        double start = Seconds();
+        if (!StartMainWindow())
+            return;
+        GdiFlush();
+        times.push_back(Seconds() - start);
+        items = (int)SendDlgItemMessageA(MainWindow, IDC_PRESET_COLORS, LB_GETCOUNT, 0, 0);
+        DestroyWindow(MainWindow);
+        MSG msg;
+        while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE))
+            DispatchMessageA(&msg);
+    }
+    std::string path;
+    GetPresetsPath(&path);
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data);
+    printf("start-up to the painted window with %d colours (%.1f MB): %8.1f ms, median of %d (list holds %d items)\n",
+           colors, data.nFileSizeLow / 1e6, Median(times) * 1e3, rounds, items);
+    DeleteFileA(path.c_str());
 }
 
 } // namespace
 
-// With no argument everything is measured; "file", "switch" or "parts" picks one group.
+// With no argument everything is measured; "file", "switch", "parts" or "start" picks one group.
 int main(int argc, char** argv)
 {
     std::string only = argc > 1 ? argv[1] : "";
     if (only.empty() || only == "file")
         MeasureFile();
-    if (only == "file")
+    if (only.empty() || only == "start") {
+        MeasureLargeStart(1000000, 7);
+        MeasureLargeStart(14000000, 3);
+    }
+    if (only == "file" || only == "start")
         return 0;
 
     if (!StartMainWindow())
@@ -319,6 +380,7 @@ int main(int argc, char** argv)
         MeasureSwitch(100000, 0);
         MeasureSwitch(100000, 1);
         MeasureSwitch(100000, 50000);
+        MeasureSwitch(14000000, 0);
     }
     if (only.empty() || only == "parts") {
         MeasureListParts(100000);

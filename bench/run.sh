@@ -1,6 +1,7 @@
 #!/bin/bash
 # Builds the benchmarks and runs each under Wine on a private Xvfb (or the current display),
-# in a scratch folder of its own. Usage: bench/run.sh [name ...], e.g. bench/run.sh controls
+# in a scratch folder of its own. Usage: bench/run.sh [name ...], e.g. bench/run.sh controls;
+# BENCH_ARGS are passed to each program, e.g. BENCH_ARGS="presets 14000000" bench/run.sh startup
 set -u
 cd "$(dirname "$0")/.." || exit 1
 tools/install-deps.sh || exit 1
@@ -26,6 +27,6 @@ status=0
 for name in "${names[@]}"; do
     echo "== $name"
     tools/wine-run.sh --scratch "$(pwd)/build/win/scratch/bench-$name" \
-        "build/win/bench/tintwell_${name}_bench.exe" || status=1
+        "build/win/bench/tintwell_${name}_bench.exe" ${BENCH_ARGS:-} || status=1
 done
 exit $status

@@ -104,3 +104,4 @@ set_tests_properties(e2e PROPERTIES ENVIRONMENT "TINTWELL_EXE=Z:$<TARGET_FILE:ti
 if(EXISTS ${CMAKE_SOURCE_DIR}/bench/CMakeLists.txt)
   add_subdirectory(bench)
 endif()
+include(${CMAKE_SOURCE_DIR}/cmake/release.cmake)

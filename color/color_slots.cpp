@@ -1,5 +1,8 @@
 #include "color/color_slots.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include "app/app_state.h"
 #include "app/toolbar.h"
 #include "color/color_ref.h"
@@ -12,6 +15,11 @@ std::vector<COLORREF> ColorSlots;
 namespace {
 
 bool ApplyingColor = false;  // the guard against the editors' own change notifications
+
+// The slot colours the swatches and the gradient bar were last asked to show, so that a change
+// repaints only those whose colours moved. Each repaint costs a fixed amount per window.
+bool ShownKnown = false;
+COLORREF ShownSlots[3];
 
 int SlotIndex(int controlId)
 {
@@ -41,12 +49,32 @@ void WriteIntoSelectedPresetColor(COLORREF color)
     if (selected == LB_ERR)
         return;
     Presets.modified = true;
-    if (HasCurrentPreset() && (size_t)selected < CurrentPreset().colors.size())
+    bool changed = true;
+    if (HasCurrentPreset() && (size_t)selected < CurrentPreset().colors.size()) {
+        changed = CurrentPreset().colors[selected] != color;
         CurrentPreset().colors[selected] = color;
+    }
     RECT item;
-    if (SendMessageA(list, LB_GETITEMRECT, selected, (LPARAM)&item) != LB_ERR)
+    if (changed && SendMessageA(list, LB_GETITEMRECT, selected, (LPARAM)&item) != LB_ERR)
         InvalidateRect(list, &item, FALSE);
     UpdateCommandStates();
+}
+
+// A field is written only when it shows other text: setting the same text repaints it.
+void ShowText(int fieldId, const char* text)
+{
+    HWND field = GetDlgItem(MainWindow, fieldId);
+    char shown[16] = "";
+    GetWindowTextA(field, shown, sizeof shown);  // our texts are shorter, so a cut one differs
+    if (field && std::strcmp(shown, text) != 0)
+        SetWindowTextA(field, text);
+}
+
+void ShowPosition(int barId, int position)
+{
+    HWND bar = GetDlgItem(MainWindow, barId);
+    if (bar && SendMessageA(bar, SBM_GETPOS, 0, 0) != position)
+        SendMessageA(bar, SBM_SETPOS, position, TRUE);
 }
 
 } // namespace
@@ -58,6 +86,7 @@ void ResetColorSlots()
     ColorSlots.push_back(0xFFFFFF);
     ColorSlots.push_back(0x000000);
     ApplyingColor = false;
+    ShownKnown = false;
 }
 
 COLORREF GetSlotColor(int controlId)
@@ -82,6 +111,8 @@ void MarkActiveEnd(int controlId, bool on)
 {
     HWND swatch = GetDlgItem(MainWindow, controlId);
     LONG style = GetWindowLongA(swatch, GWL_STYLE);
+    if (((style & ActiveEndStyle) != 0) == on)
+        return;  // already drawn that way
     SetWindowLongA(swatch, GWL_STYLE, on ? (style | ActiveEndStyle) : (style & ~ActiveEndStyle));
     RedrawWindow(swatch, NULL, NULL, RDW_INVALIDATE);
 }
@@ -113,11 +144,25 @@ void SetCurrentColor(COLORREF color, bool alsoActiveEnd, int sourceId)
 
 void RefreshEditors(int sourceId)
 {
-    Invalidate(IDC_GRADIENT_START);
-    Invalidate(IDC_GRADIENT_FINISH);
-    Invalidate(IDC_CURRENT_COLOR);
-    Invalidate(IDC_GRADIENT);
+    // The swatches and the gradient bar paint from the slots; each is repainted only when a
+    // colour it shows has changed since it was last asked to.
+    const int swatches[3] = {IDC_GRADIENT_START, IDC_GRADIENT_FINISH, IDC_CURRENT_COLOR};
+    bool moved[3];
+    for (int k = 0; k < 3; k++) {
+        COLORREF slot = GetSlotColor(swatches[k]);
+        moved[k] = !ShownKnown || ShownSlots[k] != slot;
+        ShownSlots[k] = slot;
+    }
+    ShownKnown = true;
+    for (int k = 0; k < 3; k++) {
+        if (moved[k])
+            Invalidate(swatches[k]);
+    }
+    if (moved[0] || moved[1])
+        Invalidate(IDC_GRADIENT);
 
+    // The fields and the bars are compared with what they show, so text the user typed that
+    // differs from the colour's own form is still replaced, as a full rewrite would.
     COLORREF color = GetSlotColor(IDC_CURRENT_COLOR);
     const int channels[3] = {RedOf(color), GreenOf(color), BlueOf(color)};
     const int fields[3] = {IDC_RED_FIELD, IDC_GREEN_FIELD, IDC_BLUE_FIELD};
@@ -125,13 +170,16 @@ void RefreshEditors(int sourceId)
 
     bool fromField = sourceId == IDC_RED_FIELD || sourceId == IDC_GREEN_FIELD || sourceId == IDC_BLUE_FIELD;
     if (!fromField) {
-        for (int k = 0; k < 3; k++)
-            SetDlgItemInt(MainWindow, fields[k], channels[k], FALSE);
+        for (int k = 0; k < 3; k++) {
+            char number[8];
+            std::snprintf(number, sizeof number, "%u", (unsigned)channels[k]);
+            ShowText(fields[k], number);
+        }
     }
     for (int k = 0; k < 3; k++)
-        SendDlgItemMessageA(MainWindow, bars[k], SBM_SETPOS, channels[k], TRUE);
+        ShowPosition(bars[k], channels[k]);
     if (sourceId != IDC_HEX_FIELD)
-        SetDlgItemTextA(MainWindow, IDC_HEX_FIELD, ColorToHex(color, true).c_str());
+        ShowText(IDC_HEX_FIELD, ColorToHex(color, true).c_str());
 }
 
 void SetChannel(int channel, int value, int sourceId)

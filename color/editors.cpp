@@ -53,7 +53,8 @@ void OnChannelScroll(HWND scrollBar, int request)
 
     int oldValue = ChannelValue(old, moved);
     int position = ClampChannel(NewScrollPosition(oldValue, request));
-    SetScrollPos(scrollBar, SB_CTL, position, TRUE);
+    if (position != GetScrollPos(scrollBar, SB_CTL))  // a bar redraw is costly; skip it when nothing moves
+        SetScrollPos(scrollBar, SB_CTL, position, TRUE);
 
     int id = GetDlgCtrlID(scrollBar);
     SetChannel(id - IDC_RED_BAR, position, id);

@@ -428,22 +428,11 @@ void RefreshPresetControls(bool refillNames, bool resizeColorList, bool updateCo
 
     if (resizeColorList) {
         HWND list = GetDlgItem(MainWindow, IDC_PRESET_COLORS);
-        int count = (int)SendMessageA(list, LB_GETCOUNT, 0, 0);
         int wanted = HasCurrentPreset() ? (int)CurrentPreset().colors.size() : 0;
-        // Items carry nothing and are drawn by index, so which ones go or come cannot be seen;
-        // working at the end keeps a large list's resize linear.
-        SendMessageA(list, WM_SETREDRAW, FALSE, 0);
-        if (wanted == 0) {
-            SendMessageA(list, LB_RESETCONTENT, 0, 0);
-        } else if (count > wanted) {
-            for (int i = count - 1; i >= wanted; i--)
-                SendMessageA(list, LB_DELETESTRING, i, 0);
-        } else if (count < wanted) {
-            SendMessageA(list, LB_INITSTORAGE, wanted - count, 0);
-            for (int i = count; i < wanted; i++)
-                SendMessageA(list, LB_INSERTSTRING, (WPARAM)-1, 0);
-        }
-        SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+        // The list holds no items of its own (LBS_NODATA): item i is drawn from colour i, so
+        // one count sets its length whatever it is.
+        if ((int)SendMessageA(list, LB_GETCOUNT, 0, 0) != wanted)
+            SendMessageA(list, LB_SETCOUNT, wanted, 0);
         RedrawWindow(list, NULL, NULL, RDW_INVALIDATE);
     }
     if (updateCommands)
