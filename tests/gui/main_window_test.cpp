@@ -340,8 +340,9 @@ TEST_F(MainWindowTest, LogOffAsksToSaveUnsavedPresets)
             Command(IDM_INVERT);
             ASSERT_TRUE(Presets.modified) << "row " << i;
         }
-        if (rows[i].saveFails)
+        if (rows[i].saveFails) {
             ASSERT_TRUE(CreateDirectoryA(folderAtTemporaryPath.c_str(), NULL)) << "row " << i;
+        }
         boxes.seen.clear();
         for (int answer : rows[i].answers)
             AnswerMessageBox(boxes, answer);
