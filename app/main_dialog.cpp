@@ -102,7 +102,7 @@ BOOL OnNotify(NMHDR* header)
         break;
     case IDC_SCREEN_PICKER:
         if (header->code == (UINT)NM_CLICK)
-            PickScreenColor();
+            PickReleasedColor();
         break;
     }
     return TRUE;

@@ -1,6 +1,7 @@
 // TWL_ScreenPicker: press on the eyedropper and drag anywhere; once the pointer has left the
 // picker, the colour under it is taken live at each repaint, and finally by the dialog on
-// release.
+// release. Both read the copy of the screen taken at the press, so a pick over the program's
+// own window gives the colour shown there at the press, however the pick has changed it since.
 #include "controls/controls.h"
 
 #include <commctrl.h>
@@ -38,6 +39,18 @@ void LeavePicker()
                      (LPARAM)GetDlgItem(MainWindow, IDC_TOOLBAR));
 }
 
+// The pixel under the pointer as the screen was at the press; the live screen only if the
+// copy could not be made.
+void SampleUnderPointer()
+{
+    POINT cursor;
+    COLORREF pixel;
+    if (!HasScreenCopy())
+        PickScreenColor();
+    else if (GetCursorPos(&cursor) && ScreenCopyPixel(cursor, &pixel))
+        SetCurrentColor(pixel, true, IDC_SCREEN_PICKER);
+}
+
 void DrawIdleFace(HDC memory, int w, int h)
 {
     HBITMAP picture = LoadBitmapA(AppInstance, MAKEINTRESOURCEA(IDB_EYEDROPPER));
@@ -67,13 +80,13 @@ void Paint(HWND window)
         if (!picking)
             DrawIdleFace(memory, w, h);
         else if (PointerHasLeft)
-            PickScreenColor();  // the live sample
+            SampleUnderPointer();  // the live sample
         DrawEdge(memory, &client, BDR_RAISEDINNER, BF_RECT);
         BitBlt(dc, 0, 0, w, h, memory, 0, 0, SRCCOPY);
         SelectObject(memory, old);
         DeleteObject(surface);
     } else if (picking && PointerHasLeft) {
-        PickScreenColor();  // the live sample
+        SampleUnderPointer();  // the live sample
     }
     if (memory)
         DeleteDC(memory);
@@ -99,6 +112,7 @@ LRESULT CALLBACK ScreenPickerProc(HWND window, UINT message, WPARAM wParam, LPAR
         return 0;
     case WM_LBUTTONDOWN:
         PointerHasLeft = false;
+        TakeScreenCopy();
         SetCursor(LoadCursorA(AppInstance, MAKEINTRESOURCEA(IDC_EYEDROPPER_CURSOR)));
         SetCapture(window);
         RedrawWindow(window, NULL, NULL, RDW_INVALIDATE);
@@ -120,8 +134,14 @@ LRESULT CALLBACK ScreenPickerProc(HWND window, UINT message, WPARAM wParam, LPAR
         if (picked)
             NotifyRelease(window);
         PointerHasLeft = false;
+        DropScreenCopy();
         return 0;
     }
     }
     return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void PickReleasedColor()
+{
+    SampleUnderPointer();
 }
