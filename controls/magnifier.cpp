@@ -184,7 +184,6 @@ RECT MonitorAt(POINT point)
 }
 
 // Size, place, repaint at once and show, without taking the activation from the main window.
-// (Under Wine, SWP_NOREDRAW with SWP_SHOWWINDOW leaves the window off the screen.)
 void Update()
 {
     SIZE size = MagnifierSize(Zoom(), StripHeight);
