@@ -135,15 +135,26 @@ void SampleUnderPointer()
         SetCurrentColor(pixel, true, IDC_SCREEN_PICKER);
 }
 
-void DrawIdleFace(HDC memory, int w, int h)
+// The eyedropper, enlarged by the largest whole number up to the screen's scale that still
+// fits inside the raised edge.
+void DrawIdleFace(HWND window, HDC memory, int w, int h)
 {
     HBITMAP picture = LoadBitmapA(AppInstance, MAKEINTRESOURCEA(IDB_EYEDROPPER));
     if (!picture)
         return;
     BITMAP info;
     if (GetObjectA(picture, sizeof info, &info)) {
-        int bh = info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
-        DrawTransparentBitmap(memory, (w - info.bmWidth) / 2, (h - bh) / 2, picture, TransparentKey);
+        int bw = info.bmWidth, bh = info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
+        int scale = WholeScale(DpiOf(window));
+        while (scale > 1 && (bw * scale > w - 2 || bh * scale > h - 2))
+            scale--;
+        HBITMAP shown = scale > 1 ? EnlargeBitmap(memory, picture, scale) : NULL;
+        if (shown) {
+            DrawTransparentBitmap(memory, (w - bw * scale) / 2, (h - bh * scale) / 2, shown, TransparentKey);
+            DeleteObject(shown);
+        } else {
+            DrawTransparentBitmap(memory, (w - bw) / 2, (h - bh) / 2, picture, TransparentKey);
+        }
     }
     DeleteObject(picture);
 }
@@ -162,7 +173,7 @@ void Paint(HWND window)
         HGDIOBJ old = SelectObject(memory, surface);
         FillRect(memory, &client, GetSysColorBrush(COLOR_BTNFACE));
         if (!picking)
-            DrawIdleFace(memory, w, h);
+            DrawIdleFace(window, memory, w, h);
         else if (PointerHasLeft)
             SampleUnderPointer();  // the live sample
         if (picking)

@@ -22,13 +22,16 @@ POINT OnPattern(int x, int y)
     return {PatternLeft + x, PatternTop + y};
 }
 
-// Lets our own pattern window reach the screen.
-void ShowOwnWindows()
+// Lets our own pattern window reach the screen, and the program be the foreground window
+// again, as the press on the eyedropper would make it.
+void ShowOwnWindows(const RunningProgram& program)
 {
     for (int i = 0; i < 5; i++) {
         FlushEvents();
         Sleep(30);
     }
+    SetForegroundWindow(program.window);
+    Settle(program);
 }
 
 COLORREF ScreenPixel(POINT at)
@@ -67,13 +70,19 @@ POINT PickerCentre(HWND window)
     return ControlPoint(window, IDC_SCREEN_PICKER, picker.right / 2, picker.bottom / 2);
 }
 
-// From the eyedropper to `to` with the button held, in a few moves as a hand would.
-void DragAndHold(HWND window, POINT to)
+// From the eyedropper to `to` with the button held, in a few moves as a hand would. Under
+// Wine the X server's report of an earlier move can come in after a later one and put the
+// pointer back there, so the last position is given again once the program is idle.
+void DragAndHold(const RunningProgram& program, POINT to)
 {
-    POINT from = PickerCentre(window);
+    POINT from = PickerCentre(program.window);
     PressScreen(from.x, from.y);
     for (int step = 1; step <= 6; step++)
         MoveScreen(from.x + (to.x - from.x) * step / 6, from.y + (to.y - from.y) * step / 6);
+    Settle(program);
+    MoveScreen(to.x + 1, to.y);
+    MoveScreen(to.x, to.y);
+    Settle(program);
 }
 
 std::string Hex(const RunningProgram& program)
@@ -122,10 +131,10 @@ TEST_F(RunningProgramTest, MagnifierAndArrowKeysPickTheExactPixel)
 {
     HWND pattern = ShowPatternWindow(PatternLeft, PatternTop);
     ASSERT_TRUE(pattern != NULL);
-    ShowOwnWindows();
+    ShowOwnWindows(program);
     ASSERT_EQ(PatternColor(20, 20), ScreenPixel(OnPattern(20, 20)));
 
-    DragAndHold(program.window, OnPattern(20, 20));
+    DragAndHold(program, OnPattern(20, 20));
     Settle(program);
     MagnifierView view = WaitForMagnifier(program, PatternColor(20, 20));
     ASSERT_TRUE(view.window != NULL) << "no magnifier on the screen";
@@ -175,7 +184,7 @@ TEST(PickingProgramTest, EscapeCancelsThePickAndKeepsTheWindow)
     RunningProgram program;
     ASSERT_TRUE(StartProgram(folder, &program));
     HWND pattern = ShowPatternWindow(PatternLeft, PatternTop);
-    ShowOwnWindows();
+    ShowOwnWindows(program);
 
     RECT list;
     GetClientRect(GetDlgItem(program.window, IDC_PRESET_COLORS), &list);
@@ -187,7 +196,7 @@ TEST(PickingProgramTest, EscapeCancelsThePickAndKeepsTheWindow)
     ASSERT_EQ(1, (int)SendDlgItemMessageA(program.window, IDC_PRESET_COLORS, LB_GETCURSEL, 0, 0));
     ASSERT_FALSE(SaveEnabled(program));
 
-    DragAndHold(program.window, OnPattern(30, 12));
+    DragAndHold(program, OnPattern(30, 12));
     Settle(program);
     ASSERT_EQ(HexOf(PatternColor(30, 12)), Hex(program));
     ASSERT_TRUE(SaveEnabled(program));
@@ -221,7 +230,7 @@ TEST_F(RunningProgramTest, PickOverTheOwnGradientGivesTheColourShownAtThePress)
     const COLORREF shown = ScreenPixel(spot);
     ASSERT_NE(0x000000u, shown);
 
-    DragAndHold(program.window, spot);
+    DragAndHold(program, spot);
     for (int i = 0; i < 4; i++) {
         Settle(program);
         MoveScreen(spot.x, spot.y + (i % 2 ? 0 : 1));  // a row of the bar is the same colour all down

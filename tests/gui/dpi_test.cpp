@@ -1,4 +1,5 @@
-// Scaled screens: the manifest that makes the program see physical pixels.
+// Scaled screens: the manifest that makes the program see physical pixels, and the relayout
+// when the window moves to a monitor of another DPI.
 #include "tests/gui/fixture.h"
 
 #include <string>
@@ -37,4 +38,28 @@ TEST(Manifest, DeclaresDpiAwarenessTheInvokerAndTheSupportedSystems)
     };
     for (size_t i = 0; i < sizeof required / sizeof required[0]; i++)
         EXPECT_NE(std::string::npos, manifest.find(required[i])) << "row " << i << ": " << required[i];
+}
+
+// A move to a monitor of another DPI: the window takes the suggested rectangle, and the preset
+// list's cells follow its client height as at creation.
+TEST_F(MainWindowTest, DpiChangeTakesTheSuggestedRectangleAndRelaysTheList)
+{
+    WritePresetsFile(":Mine\r\n 112233  445566\r\n\r\n");
+    Restart();
+    RECT before;
+    GetWindowRect(MainWindow, &before);
+    RECT suggested = {before.left + 30, before.top + 20, before.left + 30 + (before.right - before.left) * 3 / 2,
+                      before.top + 20 + (before.bottom - before.top) * 3 / 2};
+    SendMessageA(MainWindow, 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(144, 144), (LPARAM)&suggested);
+    FlushEvents();
+
+    RECT after;
+    GetWindowRect(MainWindow, &after);
+    EXPECT_TRUE(EqualRect(&suggested, &after));
+    RECT list;
+    GetClientRect(Item(IDC_PRESET_COLORS), &list);
+    EXPECT_EQ(list.bottom, (int)SendMessageA(Item(IDC_PRESET_COLORS), LB_GETITEMHEIGHT, 0, 0));
+    RECT second;
+    ASSERT_NE(LB_ERR, SendMessageA(Item(IDC_PRESET_COLORS), LB_GETITEMRECT, 1, (LPARAM)&second));
+    EXPECT_EQ(list.bottom - 6, second.left);
 }

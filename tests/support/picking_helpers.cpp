@@ -63,11 +63,15 @@ HWND ShowPatternWindow(int left, int top)
     windowClass.hCursor = LoadCursorA(NULL, IDC_ARROW);
     windowClass.lpszClassName = "TintwellTestPattern";
     RegisterClassA(&windowClass);  // fails harmlessly from the second window on
-    HWND window = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, "TintwellTestPattern", "pattern",
-                                  WS_POPUP | WS_VISIBLE, left, top, PatternSide, PatternSide, NULL, NULL,
+    // Never the foreground window: the mouse input of a drag must go on to the program under
+    // test, which holds the capture.
+    HWND window = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, "TintwellTestPattern",
+                                  "pattern", WS_POPUP, left, top, PatternSide, PatternSide, NULL, NULL,
                                   GetModuleHandleA(NULL), NULL);
-    if (window)
+    if (window) {
+        ShowWindow(window, SW_SHOWNOACTIVATE);
         UpdateWindow(window);
+    }
     return window;
 }
 
