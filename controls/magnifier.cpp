@@ -70,29 +70,32 @@ void FillGrid(DWORD* bits, int stride, int zoom)
 {
     const int half = MagnifiedPixels / 2;
     const int side = GridSide(zoom);
-    COLORREF cells[MagnifiedPixels][MagnifiedPixels];
+    DWORD cells[MagnifiedPixels][MagnifiedPixels], lines[MagnifiedPixels][MagnifiedPixels];
     for (int row = 0; row < MagnifiedPixels; row++)
         for (int column = 0; column < MagnifiedPixels; column++) {
             POINT at = {Centre.x - half + column, Centre.y - half + row};
-            if (!ScreenCopyPixel(at, &cells[row][column]))
-                cells[row][column] = 0;  // off every screen
+            COLORREF c;
+            if (!ScreenCopyPixel(at, &c))
+                c = 0;  // off every screen
+            cells[row][column] = Pixel(c);
+            lines[row][column] = GridLine(c);
         }
     const int ringLow = half * zoom, ringHigh = (half + 1) * zoom;
     for (int y = 0; y < side; y++) {
         DWORD* line = bits + (size_t)y * stride;
         int row = y / zoom < MagnifiedPixels ? y / zoom : MagnifiedPixels - 1;
+        bool rowLine = y % zoom == 0;
         for (int x = 0; x < side; x++) {
             int column = x / zoom < MagnifiedPixels ? x / zoom : MagnifiedPixels - 1;
-            COLORREF c = cells[row][column];
             bool inRing = x >= ringLow && x <= ringHigh && y >= ringLow && y <= ringHigh;
             if (inRing && (x == ringLow || x == ringHigh || y == ringLow || y == ringHigh))
                 line[x] = 0x000000;
             else if (inRing && (x == ringLow + 1 || x == ringHigh - 1 || y == ringLow + 1 || y == ringHigh - 1))
                 line[x] = 0xFFFFFF;
-            else if (x % zoom == 0 || y % zoom == 0)
-                line[x] = GridLine(c);
+            else if (rowLine || x % zoom == 0)
+                line[x] = lines[row][column];
             else
-                line[x] = Pixel(c);
+                line[x] = cells[row][column];
         }
     }
 }
@@ -190,8 +193,15 @@ void Update()
     POINT place = PlaceMagnifier(Centre, size, PointerArea, MonitorAt(Centre));
     COLORREF centre;
     CentreHex = ScreenCopyPixel(Centre, &centre) ? ColorToHex(centre, true) : "";
-    SetWindowPos(MagnifierWindow, HWND_TOPMOST, place.x, place.y, size.cx, size.cy,
-                 SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    if (IsWindowVisible(MagnifierWindow)) {
+        // Following the pointer: no restacking, and no copy of the old picture, which the
+        // repaint below replaces whole.
+        SetWindowPos(MagnifierWindow, NULL, place.x, place.y, size.cx, size.cy,
+                     SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOCOPYBITS);
+    } else {
+        SetWindowPos(MagnifierWindow, HWND_TOPMOST, place.x, place.y, size.cx, size.cy,
+                     SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    }
     RedrawWindow(MagnifierWindow, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
