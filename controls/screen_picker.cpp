@@ -15,8 +15,8 @@
 #include "app/view_settings.h"
 #include "color/color_slots.h"
 #include "color/editors.h"
-#include "presets/preset_store.h"
 #include "controls/swatch_paint.h"
+#include "presets/preset_store.h"
 #include "res/resource.h"
 
 namespace {
