@@ -15,6 +15,10 @@
 #include "presets/preset_store.h"
 #include "res/resource.h"
 
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0  // newer than the headers this program is built against
+#endif
+
 namespace {
 
 bool ViewSettingsWritten = false;
@@ -83,6 +87,20 @@ void PaintSeparators(HWND window)
     EndPaint(window, &paint);
 }
 
+// Moved to a monitor of another DPI: take the rectangle the system suggests, and size the
+// preset list's cells to its client height again, as at creation.
+void OnDpiChanged(HWND window, const RECT* suggested)
+{
+    SetWindowPos(window, NULL, suggested->left, suggested->top, suggested->right - suggested->left,
+                 suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+    HWND list = GetDlgItem(window, IDC_PRESET_COLORS);
+    RECT client;
+    if (list && GetClientRect(list, &client))
+        SendMessageA(list, LB_SETITEMHEIGHT, 0, client.bottom - client.top);
+    SetPresetListColumnWidth(window);
+    RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
 BOOL OnNotify(NMHDR* header)
 {
     if (header->code == TTN_NEEDTEXTA) {
@@ -104,7 +122,7 @@ BOOL OnNotify(NMHDR* header)
         break;
     case IDC_SCREEN_PICKER:
         if (header->code == (UINT)NM_CLICK)
-            PickScreenColor();
+            PickReleasedColor();
         break;
     }
     return TRUE;
@@ -237,6 +255,9 @@ INT_PTR CALLBACK MainDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_HSCROLL:
         if (lParam)
             OnChannelScroll((HWND)lParam, (int)wParam);
+        return TRUE;
+    case WM_DPICHANGED:
+        OnDpiChanged(window, (const RECT*)lParam);
         return TRUE;
     case WM_CTLCOLORLISTBOX:
         if ((HWND)lParam == GetDlgItem(window, IDC_PRESET_COLORS))

@@ -48,6 +48,7 @@ const ControlClass ControlClasses[] = {
     {"TWL_Color", ColorSwatchProc, IDC_ARROW},
     {"TWL_ScreenPicker", ScreenPickerProc, IDC_ARROW},
     {"TWL_Gradient", GradientProc, IDC_CROSS},
+    {MagnifierClass, MagnifierProc, IDC_ARROW},
 };
 
 } // namespace
@@ -106,6 +107,10 @@ int RunMessageLoop(HACCEL accelerators)
             DispatchMessageA(&msg);
             continue;
         }
+        // During a pick its keys (Escape above all, which the dialog manager would turn into
+        // a close) and the wheel go to the picker first.
+        if (PickerTakesMessage(&msg))
+            continue;
         // Shortcuts belong to the main window alone: other windows of this thread (the help
         // viewer runs here under Wine) keep their keys.
         bool forMainWindow = msg.hwnd == MainWindow || IsChild(MainWindow, msg.hwnd);

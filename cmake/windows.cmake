@@ -100,6 +100,12 @@ add_dependencies(tintwell_e2e_tests tintwell)
 add_test(NAME e2e COMMAND ${WINE_RUN} --scratch ${CMAKE_BINARY_DIR}/scratch/e2e
          $<TARGET_FILE:tintwell_e2e_tests> --gtest_output=xml:Z:${TINTWELL_RESULTS_DIR}/e2e.xml)
 set_tests_properties(e2e PROPERTIES ENVIRONMENT "TINTWELL_EXE=Z:$<TARGET_FILE:tintwell>")
+# The same tests on a screen of 144 DPI, in a prefix of their own.
+add_test(NAME e2e_scaled COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run-scaled.sh ${WINE_PREFIX_DIR}
+         ${CMAKE_BINARY_DIR}/wineprefix-144 ${CMAKE_BINARY_DIR}/scratch/e2e-scaled
+         $<TARGET_FILE:tintwell_e2e_tests> --gtest_filter=ScaledScreenTest.*
+         --gtest_output=xml:Z:${TINTWELL_RESULTS_DIR}/e2e_scaled.xml)
+set_tests_properties(e2e_scaled PROPERTIES ENVIRONMENT "TINTWELL_EXE=Z:$<TARGET_FILE:tintwell>")
 
 if(EXISTS ${CMAKE_SOURCE_DIR}/bench/CMakeLists.txt)
   add_subdirectory(bench)

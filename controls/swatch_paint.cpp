@@ -55,7 +55,8 @@ HBITMAP CreateSolidSurface(HDC target, HDC memory, int w, int h, COLORREF color)
     return surface;
 }
 
-void DrawSelectedFrame(HDC memory, int w, int h)
+// Rings of `scale` pixels each: two of highlight round the edge, one of highlight text inside.
+void DrawSelectedFrame(HDC memory, int w, int h, int scale)
 {
     LOGBRUSH hollow = {BS_NULL, 0, 0};
     HBRUSH brush = CreateBrushIndirect(&hollow);
@@ -64,10 +65,11 @@ void DrawSelectedFrame(HDC memory, int w, int h)
     if (brush && highlight && highlightText) {
         HGDIOBJ oldBrush = SelectObject(memory, brush);
         HGDIOBJ oldPen = SelectObject(memory, highlight);
-        Rectangle(memory, 0, 0, w, h);
-        Rectangle(memory, 1, 1, w - 1, h - 1);
-        SelectObject(memory, highlightText);
-        Rectangle(memory, 2, 2, w - 2, h - 2);
+        for (int i = 0; i < 3 * scale; i++) {
+            if (i == 2 * scale)
+                SelectObject(memory, highlightText);
+            Rectangle(memory, i, i, w - i, h - i);
+        }
         SelectObject(memory, oldPen);
         SelectObject(memory, oldBrush);
     }
@@ -94,11 +96,14 @@ void DrawSwatch(HDC dc, const RECT* rect, BOOL gradient, BOOL selected, COLORREF
                                : CreateSolidSurface(dc, memory, w, h, first);
     if (surface) {
         HGDIOBJ old = SelectObject(memory, surface);
+        int scale = WholeScale(GetDeviceCaps(dc, LOGPIXELSY));
         if (selected) {
-            DrawSelectedFrame(memory, w, h);
+            DrawSelectedFrame(memory, w, h, scale);
         } else {
-            RECT edge = {0, 0, w, h};
-            DrawEdge(memory, &edge, BDR_SUNKENOUTER, BF_RECT);
+            for (int i = 0; i < scale; i++) {
+                RECT edge = {i, i, w - i, h - i};
+                DrawEdge(memory, &edge, BDR_SUNKENOUTER, BF_RECT);
+            }
         }
         BitBlt(dc, rect->left, rect->top, w, h, memory, 0, 0, SRCCOPY);
         SelectObject(memory, old);
@@ -144,4 +149,48 @@ void DrawTransparentBitmap(HDC dc, int x, int y, HBITMAP picture, COLORREF key)
         DeleteDC(maskDc);
     if (colorDc)
         DeleteDC(colorDc);
+}
+
+int WholeScale(int dpi)
+{
+    int scale = (dpi + 48) / 96;
+    return scale < 1 ? 1 : scale;
+}
+
+int DpiOf(HWND window)
+{
+    typedef UINT(WINAPI * GetDpiForWindowFunction)(HWND);
+    static GetDpiForWindowFunction getDpiForWindow =
+        (GetDpiForWindowFunction)GetProcAddress(GetModuleHandleA("user32.dll"), "GetDpiForWindow");
+    UINT dpi = getDpiForWindow && window ? getDpiForWindow(window) : 0;
+    if (dpi)
+        return (int)dpi;
+    HDC screen = GetDC(NULL);
+    int systemDpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
+    if (screen)
+        ReleaseDC(NULL, screen);
+    return systemDpi > 0 ? systemDpi : 96;
+}
+
+HBITMAP EnlargeBitmap(HDC dc, HBITMAP picture, int scale)
+{
+    BITMAP info;
+    if (!GetObjectA(picture, sizeof info, &info))
+        return NULL;
+    int w = info.bmWidth, h = info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
+    HBITMAP large = CreateCompatibleBitmap(dc, w * scale, h * scale);
+    HDC from = CreateCompatibleDC(dc), to = CreateCompatibleDC(dc);
+    if (large && from && to) {
+        HGDIOBJ oldFrom = SelectObject(from, picture);
+        HGDIOBJ oldTo = SelectObject(to, large);
+        SetStretchBltMode(to, COLORONCOLOR);  // every pixel copied whole, no blending
+        StretchBlt(to, 0, 0, w * scale, h * scale, from, 0, 0, w, h, SRCCOPY);
+        SelectObject(to, oldTo);
+        SelectObject(from, oldFrom);
+    }
+    if (to)
+        DeleteDC(to);
+    if (from)
+        DeleteDC(from);
+    return large;
 }

@@ -7,11 +7,23 @@
 const COLORREF TransparentKey = 0xFF00FF;  // magenta marks the see-through pixels of our pictures
 
 // A solid field of `first`, or a gradient from `first` at the left to `second` at the right,
-// framed by a sunken edge or, when selected, by the highlight rings.
+// framed by a sunken edge or, when selected, by the highlight rings; on a scaled screen the
+// frame is a whole number of times as thick (the DC's DPI decides).
 void DrawSwatch(HDC dc, const RECT* rect, BOOL gradient, BOOL selected, COLORREF first, COLORREF second);
 
 // Draws the whole picture at (x, y) with its key-coloured pixels left transparent. The picture's
 // key pixels are whitened, so each bitmap object serves one drawing.
 void DrawTransparentBitmap(HDC dc, int x, int y, HBITMAP picture, COLORREF key);
+
+// Scaled screens: frames and pictures grow by whole numbers, so they stay crisp. 1 up to
+// 143 DPI, 2 from 144, 3 from 240.
+int WholeScale(int dpi);
+
+// The DPI of the window's monitor where the system tells it, else the system's.
+int DpiOf(HWND window);
+
+// A copy of the picture `scale` times as large, each pixel repeated (no smoothing, so key
+// colours stay exact); the caller deletes it. Null on failure.
+HBITMAP EnlargeBitmap(HDC dc, HBITMAP picture, int scale);
 
 #endif

@@ -146,6 +146,22 @@ void DragScreen(int fromX, int fromY, int toX, int toY)
     SendMouse(toX, toY, MOUSEEVENTF_LEFTUP);
 }
 
+void PressScreen(int x, int y)
+{
+    SendMouse(x, y, 0);
+    SendMouse(x, y, MOUSEEVENTF_LEFTDOWN);
+}
+
+void MoveScreen(int x, int y)
+{
+    SendMouse(x, y, 0);
+}
+
+void ReleaseScreen(int x, int y)
+{
+    SendMouse(x, y, MOUSEEVENTF_LEFTUP);
+}
+
 POINT ControlPoint(HWND window, int controlId, int x, int y)
 {
     POINT point = {x, y};

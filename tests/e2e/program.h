@@ -28,6 +28,10 @@ void KillProgram(RunningProgram* program);
 void PressKey(WORD key, bool control = false, bool shift = false);
 void ClickScreen(int x, int y);
 void DragScreen(int fromX, int fromY, int toX, int toY);
+// The parts of a drag, for what happens while the button is held.
+void PressScreen(int x, int y);
+void MoveScreen(int x, int y);
+void ReleaseScreen(int x, int y);
 // The screen position of a point inside a control of the main window.
 POINT ControlPoint(HWND window, int controlId, int x, int y);
 

@@ -239,6 +239,7 @@ TEST_F(ControlsTest, GradientPickEqualsThePixelDrawnAtEveryColumn)
 TEST_F(ControlsTest, ScreenPickTakesThePixelUnderThePointer)
 {
     ASSERT_TRUE(IsActiveEnd(IDC_GRADIENT_START));
+    SetCurrentColor(MakeColor(0x21, 0x43, 0x65), false, 0);
     SetEnds(MakeColor(0x33, 0x66, 0xCC), MakeColor(0xAA, 0x55, 0x10));
     PaintAll();
 
@@ -251,14 +252,15 @@ TEST_F(ControlsTest, ScreenPickTakesThePixelUnderThePointer)
     EXPECT_EQ(MakeColor(0xAA, 0x55, 0x10), ClientPixel(Item(IDC_GRADIENT), 3, 3));
     EXPECT_EQ("#AA5510", Text(IDC_HEX_FIELD));
 
-    // Released over the current-colour swatch: the colour it shows is the colour taken.
+    // Released over the current-colour swatch: the colour it showed at the press, not the
+    // one the pick has put there since; the swatch then shows it again.
     MovePicker(ScreenCentre(IDC_CURRENT_COLOR));
     ReleasePicker();
     EXPECT_EQ(NULL, GetCapture());
+    EXPECT_EQ(MakeColor(0x21, 0x43, 0x65), Current());
     RECT swatch;
     GetClientRect(Item(IDC_CURRENT_COLOR), &swatch);
     EXPECT_EQ(ClientPixel(Item(IDC_CURRENT_COLOR), swatch.right / 2, swatch.bottom / 2), Current());
-    EXPECT_EQ(MakeColor(0xAA, 0x55, 0x10), Current());
 }
 
 TEST_F(ControlsTest, ScreenPickerFaceIsBlankOnlyWhilePicking)
@@ -364,7 +366,8 @@ TEST_F(ControlsTest, ClicksOnThePickerItselfChangeNothing)
 }
 
 // With New Color on Screen Color Pick, the new colour comes when the pick first samples, as
-// the pointer leaves the picker; coming back over the picker then picks its face as it is.
+// the pointer leaves the picker; coming back over the picker then picks its face as it was at
+// the press.
 TEST_F(ControlsTest, NewColorOnPickArrivesWhenThePointerLeavesThePicker)
 {
     WritePresetsFile(":Mine\r\n 112233  445566\r\n\r\n");
@@ -374,6 +377,10 @@ TEST_F(ControlsTest, NewColorOnPickArrivesWhenThePointerLeavesThePicker)
     PaintAll();
     RECT picker;
     GetWindowRect(Item(IDC_SCREEN_PICKER), &picker);
+    POINT middle = ScreenCentre(IDC_SCREEN_PICKER);
+    HDC screen = GetDC(NULL);
+    const COLORREF face = GetPixel(screen, middle.x, middle.y);
+    ReleaseDC(NULL, screen);
 
     PressPicker();
     MovePicker({picker.right - 2, picker.bottom - 2});
@@ -388,7 +395,7 @@ TEST_F(ControlsTest, NewColorOnPickArrivesWhenThePointerLeavesThePicker)
     MovePicker(ScreenCentre(IDC_SCREEN_PICKER));
     ReleasePicker();
     ASSERT_EQ(3u, CurrentPreset().colors.size());
-    EXPECT_EQ(GetSysColor(COLOR_BTNFACE) & 0xFFFFFF, Current());
+    EXPECT_EQ(face, Current());
     EXPECT_EQ(Current(), CurrentPreset().colors[2]);
     EXPECT_EQ(0x332211u, CurrentPreset().colors[0]);
     EXPECT_EQ(0x665544u, CurrentPreset().colors[1]);
