@@ -44,10 +44,13 @@ shot="$(pwd)/build/tintwell-screenshot.png"
 import -window root "$shot"
 echo "Tintwell is running; screenshot saved to $shot"
 
-# Exit from the File menu, as a user would.
+# Exit from the File menu, as a user would: its last item. ("E" alone would stop at Export
+# Preset first, which shares Exit's access key.)
 xdotool windowfocus --sync "$window" key alt+f 2>/dev/null
 sleep 0.5
-xdotool key e 2>/dev/null
+xdotool key Up 2>/dev/null
+sleep 0.2
+xdotool key Return 2>/dev/null
 for i in $(seq 1 100); do
     kill -0 $wine_pid 2>/dev/null || break
     sleep 0.1
