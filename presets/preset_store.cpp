@@ -89,9 +89,11 @@ void ReportUnreadFile(const std::string& path)
     MessageBoxA(MainWindow, text.c_str(), MainCaption, MB_OK | MB_ICONERROR);
 }
 
-// ERROR_SUCCESS with the file's presets in `reader`, or why they could not be read. Another
-// program may hold the file open, even for writing, as editors and sync tools do.
-DWORD ReadPresetsFile(const std::string& path, PresetsReader* reader)
+// Hands the file to `feed` piece by piece, never holding all of it: ERROR_SUCCESS, or why it
+// could not be read (running out of memory on the way included). Another program may hold the
+// file open, even for writing, as editors and sync tools do.
+template <typename Feed>
+DWORD ReadInPieces(const std::string& path, Feed feed)
 {
     HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                               NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, NULL);
@@ -99,7 +101,6 @@ DWORD ReadPresetsFile(const std::string& path, PresetsReader* reader)
         return GetLastError();
     DWORD error = ERROR_SUCCESS;
     try {
-        StartPresetsReader(reader);
         std::vector<char> piece(ReadPieceSize);
         for (;;) {
             DWORD read = 0;
@@ -109,8 +110,24 @@ DWORD ReadPresetsFile(const std::string& path, PresetsReader* reader)
             }
             if (read == 0)
                 break;
-            FeedPresetsReader(reader, piece.data(), read);
+            feed(piece.data(), read);
         }
+    } catch (const std::bad_alloc&) {
+        error = ERROR_NOT_ENOUGH_MEMORY;
+    } catch (const std::length_error&) {
+        error = ERROR_NOT_ENOUGH_MEMORY;
+    }
+    CloseHandle(file);
+    return error;
+}
+
+// ERROR_SUCCESS with the file's presets in `reader`, or why they could not be read.
+DWORD ReadPresetsFile(const std::string& path, PresetsReader* reader)
+{
+    DWORD error = ERROR_SUCCESS;
+    try {
+        StartPresetsReader(reader);
+        error = ReadInPieces(path, [reader](const char* bytes, DWORD size) { FeedPresetsReader(reader, bytes, size); });
         if (error == ERROR_SUCCESS)
             FinishPresetsReader(reader);
     } catch (const std::bad_alloc&) {
@@ -118,7 +135,6 @@ DWORD ReadPresetsFile(const std::string& path, PresetsReader* reader)
     } catch (const std::length_error&) {
         error = ERROR_NOT_ENOUGH_MEMORY;
     }
-    CloseHandle(file);
     if (error != ERROR_SUCCESS) {
         // Part of a file must not pass for all of it; and give the memory back at once.
         std::vector<Preset>().swap(reader->presets);
@@ -444,29 +460,7 @@ void RefreshPresetControls(bool refillNames, bool resizeColorList, bool updateCo
 unsigned long ReadFileWhole(const std::string& path, std::string* bytes)
 {
     bytes->clear();
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, NULL);
-    if (file == INVALID_HANDLE_VALUE)
-        return GetLastError();
-    DWORD error = ERROR_SUCCESS;
-    try {
-        std::vector<char> piece(ReadPieceSize);
-        for (;;) {
-            DWORD read = 0;
-            if (!ReadFile(file, piece.data(), ReadPieceSize, &read, NULL)) {
-                error = GetLastError();
-                break;
-            }
-            if (read == 0)
-                break;
-            bytes->append(piece.data(), read);
-        }
-    } catch (const std::bad_alloc&) {
-        error = ERROR_NOT_ENOUGH_MEMORY;
-    } catch (const std::length_error&) {
-        error = ERROR_NOT_ENOUGH_MEMORY;
-    }
-    CloseHandle(file);
+    DWORD error = ReadInPieces(path, [bytes](const char* piece, DWORD size) { bytes->append(piece, size); });
     if (error != ERROR_SUCCESS)
         std::string().swap(*bytes);  // part of a file must not pass for all of it
     return error;
