@@ -123,6 +123,15 @@ int BuildToolbar(HWND toolbar, int resourceId)
     return result;
 }
 
+void RebuildToolbar()
+{
+    HIMAGELIST old = ToolbarImageList;
+    BuildToolbar(GetDlgItem(MainWindow, IDC_TOOLBAR), IDR_TOOLBAR);
+    if (old && old != ToolbarImageList)
+        ImageList_Destroy(old);  // the toolbar holds the new one now
+    UpdateCommandStates();
+}
+
 void UpdateCommandStates()
 {
     HMENU fileMenu = GetSubMenu(GetMenu(MainWindow), MENU_POS_FILE);
