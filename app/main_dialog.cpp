@@ -87,8 +87,9 @@ void PaintSeparators(HWND window)
     EndPaint(window, &paint);
 }
 
-// Moved to a monitor of another DPI: take the rectangle the system suggests, and size the
-// preset list's cells to its client height again, as at creation.
+// Moved to a monitor of another DPI: take the rectangle the system suggests, size the preset
+// list's cells to its client height again, as at creation, and make the toolbar's pictures
+// for the new scale.
 void OnDpiChanged(HWND window, const RECT* suggested)
 {
     SetWindowPos(window, NULL, suggested->left, suggested->top, suggested->right - suggested->left,
@@ -98,6 +99,7 @@ void OnDpiChanged(HWND window, const RECT* suggested)
     if (list && GetClientRect(list, &client))
         SendMessageA(list, LB_SETITEMHEIGHT, 0, client.bottom - client.top);
     SetPresetListColumnWidth(window);
+    RebuildToolbar();
     RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 

@@ -13,6 +13,9 @@ bool IsAlwaysOnTop()
 
 namespace {
 
+// The button's edges take two pixels on each side, and a held button shifts its picture by one.
+const int PinMargin = 5;
+
 // Under Wine, SetWindowPos(HWND_TOPMOST) first lifts the owned popups that lie above the
 // window into the topmost band and then puts the window right after the last of them, which
 // leaves it not topmost. The toolbar's tooltip is such a popup once it exists (Wine makes it
@@ -77,9 +80,20 @@ void DrawPinButton(const DRAWITEMSTRUCT* item)
         BITMAP info;
         GetObjectA(picture, sizeof info, &info);
         int offset = pressed ? 1 : 0;
+        int pictureWidth = info.bmWidth;
         int pictureHeight = info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
-        DrawTransparentBitmap(memory, (width - info.bmWidth) / 2 + offset, (height - pictureHeight) / 2 + offset,
-                              picture, TransparentKey);
+        // On a scaled screen the picture grows by whole numbers, as far as it still fits inside
+        // the frame's edges with room for the pressed shift.
+        int scale = FittingScale(item->hwndItem, pictureWidth, pictureHeight, width - PinMargin, height - PinMargin);
+        HBITMAP shown = scale > 1 ? EnlargeBitmap(memory, picture, scale) : NULL;
+        if (shown) {
+            pictureWidth *= scale;
+            pictureHeight *= scale;
+        }
+        DrawTransparentBitmap(memory, (width - pictureWidth) / 2 + offset, (height - pictureHeight) / 2 + offset,
+                              shown ? shown : picture, TransparentKey);
+        if (shown)
+            DeleteObject(shown);
         DeleteObject(picture);
     }
 

@@ -1,6 +1,7 @@
 #include "app/toolbar.h"
 
 #include "app/app_state.h"
+#include "controls/swatch_paint.h"
 #include "presets/preset_store.h"
 #include "res/resource.h"
 
@@ -39,6 +40,23 @@ void ApplyToMenu(HMENU fileMenu, const CommandState& state)
     EnableMenuItem(fileMenu, state.commandId, MF_BYCOMMAND | (state.enabled ? MF_ENABLED : MF_GRAYED));
 }
 
+// Around each button's picture.
+const int ButtonPadding = 7;
+
+// On a scaled screen the pictures and gaps grow by whole numbers, as far as the row of buttons
+// still fits the toolbar.
+int ButtonScale(HWND toolbar, const WORD* items, int itemCount, int imageWidth, int imageHeight, int separatorWidth)
+{
+    int buttons = 0;
+    for (int i = 0; i < itemCount; i++)
+        buttons += items[i] != 0;
+    int artWidth = buttons * imageWidth + (itemCount - buttons) * separatorWidth;
+    RECT room = {};
+    GetClientRect(toolbar, &room);
+    return FittingScale(toolbar, artWidth, imageHeight, room.right - buttons * ButtonPadding,
+                        room.bottom - ButtonPadding);
+}
+
 } // namespace
 
 int BuildToolbar(HWND toolbar, int resourceId)
@@ -59,6 +77,8 @@ int BuildToolbar(HWND toolbar, int resourceId)
     SendMessageA(toolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
 
     bool flat = (GetWindowLongA(toolbar, GWL_STYLE) & TBSTYLE_FLAT) != 0;
+    int separatorWidth = flat ? 6 : 8;
+    int scale = ButtonScale(toolbar, items, itemCount, imageWidth, imageHeight, separatorWidth);
     int image = 0;
     for (int i = 0; i < itemCount; i++) {
         TBBUTTON button = {};
@@ -69,17 +89,27 @@ int BuildToolbar(HWND toolbar, int resourceId)
             button.iBitmap = image++;
             button.fsStyle = TBSTYLE_BUTTON;
         } else {
-            button.iBitmap = flat ? 6 : 8;  // the separator's width
+            button.iBitmap = separatorWidth * scale;  // the separator's width
             button.fsStyle = TBSTYLE_SEP;
         }
         if (!SendMessageA(toolbar, TB_ADDBUTTONS, 1, (LPARAM)&button))
             return 0;
     }
+    imageWidth *= scale;
+    imageHeight *= scale;
     SendMessageA(toolbar, TB_SETBITMAPSIZE, 0, MAKELPARAM(imageWidth, imageHeight));
-    SendMessageA(toolbar, TB_SETBUTTONSIZE, 0, MAKELPARAM(imageWidth + 7, imageHeight + 7));
+    SendMessageA(toolbar, TB_SETBUTTONSIZE, 0, MAKELPARAM(imageWidth + ButtonPadding, imageHeight + ButtonPadding));
 
     MapButtonColors();
     HBITMAP strip = CreateMappedBitmap(AppInstance, resourceId, 0, ButtonColorMap, 4);
+    if (strip && scale > 1) {
+        HDC screen = GetDC(NULL);
+        HBITMAP large = screen ? EnlargeBitmap(screen, strip, scale) : NULL;
+        if (screen)
+            ReleaseDC(NULL, screen);
+        DeleteObject(strip);
+        strip = large;
+    }
     int result = 1;
     ToolbarImageList = ImageList_Create(imageWidth, imageHeight, ILC_MASK, 4, 4);
     if (!ToolbarImageList)
@@ -91,6 +121,15 @@ int BuildToolbar(HWND toolbar, int resourceId)
     }
     SendMessageA(toolbar, TB_SETIMAGELIST, 0, (LPARAM)ToolbarImageList);
     return result;
+}
+
+void RebuildToolbar()
+{
+    HIMAGELIST old = ToolbarImageList;
+    BuildToolbar(GetDlgItem(MainWindow, IDC_TOOLBAR), IDR_TOOLBAR);
+    if (old && old != ToolbarImageList)
+        ImageList_Destroy(old);  // the toolbar holds the new one now
+    UpdateCommandStates();
 }
 
 void UpdateCommandStates()

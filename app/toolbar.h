@@ -8,6 +8,10 @@
 // Fills the toolbar from the toolbar resource and button bitmap of the same id.
 int BuildToolbar(HWND toolbar, int resourceId);
 
+// Moved to a monitor of another DPI: the buttons and pictures are made again at its scale,
+// with their states.
+void RebuildToolbar();
+
 // Builds the toolbar the first time, then enables each preset command as the store allows.
 void UpdateCommandStates();
 

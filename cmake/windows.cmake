@@ -100,12 +100,14 @@ add_dependencies(tintwell_e2e_tests tintwell)
 add_test(NAME e2e COMMAND ${WINE_RUN} --scratch ${CMAKE_BINARY_DIR}/scratch/e2e
          $<TARGET_FILE:tintwell_e2e_tests> --gtest_output=xml:Z:${TINTWELL_RESULTS_DIR}/e2e.xml)
 set_tests_properties(e2e PROPERTIES ENVIRONMENT "TINTWELL_EXE=Z:$<TARGET_FILE:tintwell>")
-# The same tests on a screen of 144 DPI, in a prefix of their own.
-add_test(NAME e2e_scaled COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run-scaled.sh ${WINE_PREFIX_DIR}
-         ${CMAKE_BINARY_DIR}/wineprefix-144 ${CMAKE_BINARY_DIR}/scratch/e2e-scaled
-         $<TARGET_FILE:tintwell_e2e_tests> --gtest_filter=ScaledScreenTest.*
-         --gtest_output=xml:Z:${TINTWELL_RESULTS_DIR}/e2e_scaled.xml)
-set_tests_properties(e2e_scaled PROPERTIES ENVIRONMENT "TINTWELL_EXE=Z:$<TARGET_FILE:tintwell>")
+# The same tests on scaled screens, in a prefix of their own for each DPI.
+foreach(dpi 120 144 192 288)
+  add_test(NAME e2e_scaled_${dpi} COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run-scaled.sh ${dpi} ${WINE_PREFIX_DIR}
+           ${CMAKE_BINARY_DIR}/wineprefix-${dpi} ${CMAKE_BINARY_DIR}/scratch/e2e-scaled-${dpi}
+           $<TARGET_FILE:tintwell_e2e_tests> --gtest_filter=ScaledScreenTest.*
+           --gtest_output=xml:Z:${TINTWELL_RESULTS_DIR}/e2e_scaled_${dpi}.xml)
+  set_tests_properties(e2e_scaled_${dpi} PROPERTIES ENVIRONMENT "TINTWELL_EXE=Z:$<TARGET_FILE:tintwell>")
+endforeach()
 
 if(EXISTS ${CMAKE_SOURCE_DIR}/bench/CMakeLists.txt)
   add_subdirectory(bench)

@@ -157,6 +157,14 @@ int WholeScale(int dpi)
     return scale < 1 ? 1 : scale;
 }
 
+int FittingScale(HWND window, int w, int h, int roomWidth, int roomHeight)
+{
+    int scale = WholeScale(DpiOf(window));
+    while (scale > 1 && (w * scale > roomWidth || h * scale > roomHeight))
+        scale--;
+    return scale;
+}
+
 int DpiOf(HWND window)
 {
     typedef UINT(WINAPI * GetDpiForWindowFunction)(HWND);

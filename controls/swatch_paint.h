@@ -19,6 +19,10 @@ void DrawTransparentBitmap(HDC dc, int x, int y, HBITMAP picture, COLORREF key);
 // 143 DPI, 2 from 144, 3 from 240.
 int WholeScale(int dpi);
 
+// The screen's whole scale for the window, lowered until a picture of w x h fits a room of
+// roomWidth x roomHeight, down to 1, where a picture keeps its own size.
+int FittingScale(HWND window, int w, int h, int roomWidth, int roomHeight);
+
 // The DPI of the window's monitor where the system tells it, else the system's.
 int DpiOf(HWND window);
 

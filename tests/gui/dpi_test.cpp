@@ -2,6 +2,8 @@
 // when the window moves to a monitor of another DPI.
 #include "tests/gui/fixture.h"
 
+#include <commctrl.h>
+
 #include <string>
 
 #include "app/app_state.h"
@@ -62,4 +64,36 @@ TEST_F(MainWindowTest, DpiChangeTakesTheSuggestedRectangleAndRelaysTheList)
     RECT second;
     ASSERT_NE(LB_ERR, SendMessageA(Item(IDC_PRESET_COLORS), LB_GETITEMRECT, 1, (LPARAM)&second));
     EXPECT_EQ(list.bottom - 6, second.left);
+}
+
+// A move to a monitor of another DPI makes the toolbar's pictures again for its scale; the
+// buttons keep the states the presets give them, and the pictures stay whole.
+TEST_F(MainWindowTest, DpiChangeRebuildsTheToolbarWithItsStates)
+{
+    WritePresetsFile(":Mine\r\n 112233  445566\r\n\r\n");
+    Restart();
+    RECT window;
+    GetWindowRect(MainWindow, &window);
+    SendMessageA(MainWindow, 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(96, 96), (LPARAM)&window);
+    FlushEvents();
+
+    HWND toolbar = Item(IDC_TOOLBAR);
+    ASSERT_EQ(9, (int)SendMessageA(toolbar, TB_BUTTONCOUNT, 0, 0));
+    const struct {
+        int id;
+        bool enabled;
+    } rows[] = {
+        {IDM_NEW_PRESET, true},     {IDM_RELOAD_PRESET, true}, {IDM_SAVE_PRESET, false}, {IDM_RENAME_PRESET, true},
+        {IDM_DELETE_PRESET, true},  {IDM_NEW_COLOR, true},     {IDM_DELETE_COLOR, false},
+    };
+    for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++)
+        EXPECT_EQ(rows[i].enabled, (SendMessageA(toolbar, TB_GETSTATE, rows[i].id, 0) & TBSTATE_ENABLED) != 0)
+            << "row " << i;
+    HIMAGELIST images = (HIMAGELIST)SendMessageA(toolbar, TB_GETIMAGELIST, 0, 0);
+    ASSERT_TRUE(images != NULL);
+    EXPECT_EQ(7, ImageList_GetImageCount(images));
+    int width = 0, height = 0;
+    ImageList_GetIconSize(images, &width, &height);
+    EXPECT_EQ(14, width);
+    EXPECT_EQ(14, height);
 }
