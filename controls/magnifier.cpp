@@ -10,6 +10,7 @@
 #include "app/app_state.h"
 #include "color/color_ref.h"
 #include "color/hex_text.h"
+#include "controls/swatch_paint.h"
 
 namespace {
 
@@ -108,16 +109,9 @@ void Paint(HWND window)
     GetClientRect(window, &client);
     int w = client.right, h = client.bottom;
     int zoom = Zoom(), side = GridSide(zoom);
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = NULL;
     HDC memory = CreateCompatibleDC(dc);
-    HBITMAP surface = memory && w > 0 && h > 0 ? CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, NULL, 0) : NULL;
+    HBITMAP surface = memory && w > 0 && h > 0 ? CreatePixelSurface(dc, w, h, &bits) : NULL;
     if (surface && bits) {
         HGDIOBJ oldBitmap = SelectObject(memory, surface);
         FillRect(memory, &client, GetSysColorBrush(COLOR_WINDOWFRAME));

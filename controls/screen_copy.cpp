@@ -2,6 +2,7 @@
 // read the copy, so that what the pick itself changes on the screen (the program's own
 // swatches and gradient, the magnifier) never feeds back into the colour picked.
 #include "controls/controls.h"
+#include "controls/swatch_paint.h"
 
 namespace {
 
@@ -23,16 +24,9 @@ bool TakeScreenCopy()
     HDC screen = GetDC(NULL);
     if (!screen)
         return false;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = NULL;
     CopyDC = CreateCompatibleDC(screen);
-    CopyBitmap = CopyDC ? CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, NULL, 0) : NULL;
+    CopyBitmap = CopyDC ? CreatePixelSurface(screen, w, h, &bits) : NULL;
     bool copied = false;
     if (CopyBitmap && bits) {
         CopyOldBitmap = SelectObject(CopyDC, CopyBitmap);

@@ -25,15 +25,8 @@ void FillGradient(BYTE* pixels, int w, int h, COLORREF first, COLORREF second)
 
 HBITMAP CreateGradientSurface(HDC memory, int w, int h, COLORREF first, COLORREF second)
 {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;  // top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = NULL;
-    HBITMAP surface = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, NULL, 0);
+    HBITMAP surface = CreatePixelSurface(memory, w, h, &bits);
     if (surface && bits)
         FillGradient((BYTE*)bits, w, h, first, second);
     return surface;
@@ -82,6 +75,19 @@ void DrawSelectedFrame(HDC memory, int w, int h, int scale)
 }
 
 } // namespace
+
+HBITMAP CreatePixelSurface(HDC dc, int w, int h, void** bits)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h;  // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    *bits = NULL;
+    return CreateDIBSection(dc, &info, DIB_RGB_COLORS, bits, NULL, 0);
+}
 
 void DrawSwatch(HDC dc, const RECT* rect, BOOL gradient, BOOL selected, COLORREF first, COLORREF second)
 {

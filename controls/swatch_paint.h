@@ -11,6 +11,10 @@ const COLORREF TransparentKey = 0xFF00FF;  // magenta marks the see-through pixe
 // frame is a whole number of times as thick (the DC's DPI decides).
 void DrawSwatch(HDC dc, const RECT* rect, BOOL gradient, BOOL selected, COLORREF first, COLORREF second);
 
+// A 32-bit top-down DIB section of w x h, its pixels at `bits` (blue, green, red, unused
+// bytes); the caller deletes it. Null on failure.
+HBITMAP CreatePixelSurface(HDC dc, int w, int h, void** bits);
+
 // Draws the whole picture at (x, y) with its key-coloured pixels left transparent. The picture's
 // key pixels are whitened, so each bitmap object serves one drawing.
 void DrawTransparentBitmap(HDC dc, int x, int y, HBITMAP picture, COLORREF key);
