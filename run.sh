@@ -28,12 +28,7 @@ start_wineserver
 wine "$exe" </dev/null >/dev/null 2>&1 &
 wine_pid=$!
 
-window=""
-for i in $(seq 1 300); do
-    window=$(xdotool search --name '^Tintwell 3\.0$' 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
+window=$(wait_for_main_window)
 if [ -z "$window" ]; then
     echo "run: the Tintwell window did not appear within 30 seconds" >&2
     kill $wine_pid 2>/dev/null

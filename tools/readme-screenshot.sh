@@ -24,12 +24,7 @@ start_wineserver
 wine reg delete 'HKCU\Software\Quillbrook\Tintwell' /f </dev/null >/dev/null 2>&1
 (cd "$work" && exec wine tintwell.exe </dev/null >/dev/null 2>&1) &
 
-window=""
-for i in $(seq 1 300); do
-    window=$(xdotool search --name '^Tintwell 3\.0$' 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
+window=$(wait_for_main_window)
 if [ -z "$window" ]; then
     echo "readme-screenshot: the Tintwell window did not appear" >&2
     exit 1

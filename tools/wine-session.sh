@@ -105,3 +105,14 @@ stop_wine_session() {
         STARTED_XVFB_PID=""
     fi
 }
+
+# Prints the X window id of Tintwell's main window once it shows, or nothing after 30 s.
+wait_for_main_window() {
+    local i window
+    for i in $(seq 1 300); do
+        window=$(xdotool search --name '^Tintwell 3\.0$' 2>/dev/null | head -n 1)
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    echo "$window"
+}
