@@ -74,26 +74,20 @@ void DrawPinButton(const DRAWITEMSTRUCT* item)
         state |= DFCS_CHECKED;
     DrawFrameControl(memory, &frame, DFC_BUTTON, state);
 
-    // A fresh copy each time: the transparent blit whitens the picture's key colour.
-    HBITMAP picture = LoadBitmapA(AppInstance, MAKEINTRESOURCEA(topmost ? IDB_PIN_PRESSED : IDB_PIN_SIDE));
+    // A fresh copy each time: the transparent blit whitens the picture's key colour. On a scaled
+    // screen the picture grows, as far as it still fits inside the frame's edges with room for
+    // the pressed shift.
+    HBITMAP picture = topmost ? LoadFittingPicture(item->hwndItem, memory, IDB_PIN_PRESSED, IDB_PIN_PRESSED_LARGE,
+                                                   width - PinMargin, height - PinMargin)
+                              : LoadFittingPicture(item->hwndItem, memory, IDB_PIN_SIDE, IDB_PIN_SIDE_LARGE,
+                                                   width - PinMargin, height - PinMargin);
     if (picture) {
         BITMAP info;
         GetObjectA(picture, sizeof info, &info);
         int offset = pressed ? 1 : 0;
-        int pictureWidth = info.bmWidth;
         int pictureHeight = info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
-        // On a scaled screen the picture grows by whole numbers, as far as it still fits inside
-        // the frame's edges with room for the pressed shift.
-        int scale = FittingScale(item->hwndItem, pictureWidth, pictureHeight, width - PinMargin, height - PinMargin);
-        HBITMAP shown = scale > 1 ? EnlargeBitmap(memory, picture, scale) : NULL;
-        if (shown) {
-            pictureWidth *= scale;
-            pictureHeight *= scale;
-        }
-        DrawTransparentBitmap(memory, (width - pictureWidth) / 2 + offset, (height - pictureHeight) / 2 + offset,
-                              shown ? shown : picture, TransparentKey);
-        if (shown)
-            DeleteObject(shown);
+        DrawTransparentBitmap(memory, (width - info.bmWidth) / 2 + offset, (height - pictureHeight) / 2 + offset,
+                              picture, TransparentKey);
         DeleteObject(picture);
     }
 

@@ -43,18 +43,38 @@ void ApplyToMenu(HMENU fileMenu, const CommandState& state)
 // Around each button's picture.
 const int ButtonPadding = 7;
 
-// On a scaled screen the pictures and gaps grow by whole numbers, as far as the row of buttons
-// still fits the toolbar.
-int ButtonScale(HWND toolbar, const WORD* items, int itemCount, int imageWidth, int imageHeight, int separatorWidth)
+// On a scaled screen the pictures and gaps grow, by whole numbers or to the strip drawn for
+// 150 %, as far as the row of buttons still fits the toolbar. The large strip's pictures are
+// `largeSize` square.
+ArtFit ButtonScale(HWND toolbar, const WORD* items, int itemCount, int imageWidth, int imageHeight, int largeSize,
+                   int separatorWidth)
 {
     int buttons = 0;
     for (int i = 0; i < itemCount; i++)
         buttons += items[i] != 0;
-    int artWidth = buttons * imageWidth + (itemCount - buttons) * separatorWidth;
+    int separators = itemCount - buttons;
+    int artWidth = buttons * imageWidth + separators * separatorWidth;
+    int largeWidth = buttons * largeSize + separators * (separatorWidth * 3 / 2);
     RECT room = {};
     GetClientRect(toolbar, &room);
-    return FittingScale(toolbar, artWidth, imageHeight, room.right - buttons * ButtonPadding,
-                        room.bottom - ButtonPadding);
+    return FittingArt(toolbar, artWidth, imageHeight, largeWidth, largeSize, room.right - buttons * ButtonPadding,
+                      room.bottom - ButtonPadding);
+}
+
+// The strip of button pictures in the system's 3D colours, as the fit chose it.
+HBITMAP LoadStrip(int resourceId, ArtFit fit)
+{
+    MapButtonColors();
+    HBITMAP strip = CreateMappedBitmap(AppInstance, fit.large ? IDB_TOOLBAR_LARGE : resourceId, 0, ButtonColorMap, 4);
+    if (strip && fit.scale > 1) {
+        HDC screen = GetDC(NULL);
+        HBITMAP large = screen ? EnlargeBitmap(screen, strip, fit.scale) : NULL;
+        if (screen)
+            ReleaseDC(NULL, screen);
+        DeleteObject(strip);
+        strip = large;
+    }
+    return strip;
 }
 
 } // namespace
@@ -78,7 +98,18 @@ int BuildToolbar(HWND toolbar, int resourceId)
 
     bool flat = (GetWindowLongA(toolbar, GWL_STYLE) & TBSTYLE_FLAT) != 0;
     int separatorWidth = flat ? 6 : 8;
-    int scale = ButtonScale(toolbar, items, itemCount, imageWidth, imageHeight, separatorWidth);
+    HBITMAP largeStrip = LoadBitmapA(AppInstance, MAKEINTRESOURCEA(IDB_TOOLBAR_LARGE));
+    BITMAP largeInfo = {};
+    if (largeStrip) {
+        GetObjectA(largeStrip, sizeof largeInfo, &largeInfo);
+        DeleteObject(largeStrip);
+    }
+    int largeSize = largeInfo.bmHeight < 0 ? -largeInfo.bmHeight : largeInfo.bmHeight;
+    ArtFit fit = ButtonScale(toolbar, items, itemCount, imageWidth, imageHeight, largeSize, separatorWidth);
+    if (fit.large) {
+        imageWidth = imageHeight = largeSize;
+        separatorWidth = separatorWidth * 3 / 2;
+    }
     int image = 0;
     for (int i = 0; i < itemCount; i++) {
         TBBUTTON button = {};
@@ -89,27 +120,18 @@ int BuildToolbar(HWND toolbar, int resourceId)
             button.iBitmap = image++;
             button.fsStyle = TBSTYLE_BUTTON;
         } else {
-            button.iBitmap = separatorWidth * scale;  // the separator's width
+            button.iBitmap = separatorWidth * fit.scale;  // the separator's width
             button.fsStyle = TBSTYLE_SEP;
         }
         if (!SendMessageA(toolbar, TB_ADDBUTTONS, 1, (LPARAM)&button))
             return 0;
     }
-    imageWidth *= scale;
-    imageHeight *= scale;
+    imageWidth *= fit.scale;
+    imageHeight *= fit.scale;
     SendMessageA(toolbar, TB_SETBITMAPSIZE, 0, MAKELPARAM(imageWidth, imageHeight));
     SendMessageA(toolbar, TB_SETBUTTONSIZE, 0, MAKELPARAM(imageWidth + ButtonPadding, imageHeight + ButtonPadding));
 
-    MapButtonColors();
-    HBITMAP strip = CreateMappedBitmap(AppInstance, resourceId, 0, ButtonColorMap, 4);
-    if (strip && scale > 1) {
-        HDC screen = GetDC(NULL);
-        HBITMAP large = screen ? EnlargeBitmap(screen, strip, scale) : NULL;
-        if (screen)
-            ReleaseDC(NULL, screen);
-        DeleteObject(strip);
-        strip = large;
-    }
+    HBITMAP strip = LoadStrip(resourceId, fit);
     int result = 1;
     ToolbarImageList = ImageList_Create(imageWidth, imageHeight, ILC_MASK, 4, 4);
     if (!ToolbarImageList)

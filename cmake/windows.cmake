@@ -30,7 +30,9 @@ add_custom_command(OUTPUT ${ARTGEN}
 set(ART_DIR ${CMAKE_BINARY_DIR}/art)
 set(ART_FILES)
 foreach(pair icon110.txt:icon110.ico eyedropper133.txt:eyedropper133.bmp pin135.txt:pin135.bmp
-             pin136.txt:pin136.bmp toolbar137.txt:toolbar137.bmp cursor134.txt:cursor134.cur)
+             pin136.txt:pin136.bmp toolbar137.txt:toolbar137.bmp cursor134.txt:cursor134.cur
+             eyedropper233.txt:eyedropper233.bmp pin235.txt:pin235.bmp pin236.txt:pin236.bmp
+             toolbar237.txt:toolbar237.bmp)
   string(REPLACE ":" ";" pair ${pair})
   list(GET pair 0 source)
   list(GET pair 1 output)

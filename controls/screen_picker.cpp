@@ -135,26 +135,16 @@ void SampleUnderPointer()
         SetCurrentColor(pixel, true, IDC_SCREEN_PICKER);
 }
 
-// The eyedropper, enlarged by the largest whole number up to the screen's scale that still
-// fits inside the raised edge.
+// The eyedropper, as large as the screen's scale asks while it still fits inside the raised edge.
 void DrawIdleFace(HWND window, HDC memory, int w, int h)
 {
-    HBITMAP picture = LoadBitmapA(AppInstance, MAKEINTRESOURCEA(IDB_EYEDROPPER));
+    HBITMAP picture = LoadFittingPicture(window, memory, IDB_EYEDROPPER, IDB_EYEDROPPER_LARGE, w - 2, h - 2);
     if (!picture)
         return;
     BITMAP info;
     if (GetObjectA(picture, sizeof info, &info)) {
-        int bw = info.bmWidth, bh = info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
-        int scale = WholeScale(DpiOf(window));
-        while (scale > 1 && (bw * scale > w - 2 || bh * scale > h - 2))
-            scale--;
-        HBITMAP shown = scale > 1 ? EnlargeBitmap(memory, picture, scale) : NULL;
-        if (shown) {
-            DrawTransparentBitmap(memory, (w - bw * scale) / 2, (h - bh * scale) / 2, shown, TransparentKey);
-            DeleteObject(shown);
-        } else {
-            DrawTransparentBitmap(memory, (w - bw) / 2, (h - bh) / 2, picture, TransparentKey);
-        }
+        int bh = info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
+        DrawTransparentBitmap(memory, (w - info.bmWidth) / 2, (h - bh) / 2, picture, TransparentKey);
     }
     DeleteObject(picture);
 }

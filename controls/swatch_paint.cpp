@@ -1,5 +1,6 @@
 #include "controls/swatch_paint.h"
 
+#include "app/app_state.h"
 #include "color/color_ref.h"
 
 namespace {
@@ -163,12 +164,61 @@ int WholeScale(int dpi)
     return scale < 1 ? 1 : scale;
 }
 
-int FittingScale(HWND window, int w, int h, int roomWidth, int roomHeight)
+namespace {
+
+// The largest whole number up to `most` by which w x h still fits the room; 0 if none does.
+int LargestFit(int most, int w, int h, int roomWidth, int roomHeight)
 {
-    int scale = WholeScale(DpiOf(window));
-    while (scale > 1 && (w * scale > roomWidth || h * scale > roomHeight))
+    int scale = most;
+    while (scale > 0 && (w * scale > roomWidth || h * scale > roomHeight))
         scale--;
     return scale;
+}
+
+SIZE PictureSize(HBITMAP picture)
+{
+    BITMAP info;
+    SIZE size = {0, 0};
+    if (picture && GetObjectA(picture, sizeof info, &info)) {
+        size.cx = info.bmWidth;
+        size.cy = info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
+    }
+    return size;
+}
+
+} // namespace
+
+ArtFit FittingArt(HWND window, int w, int h, int largeW, int largeH, int roomWidth, int roomHeight)
+{
+    int dpi = DpiOf(window);
+    ArtFit fit = {false, LargestFit(WholeScale(dpi), w, h, roomWidth, roomHeight)};
+    if (fit.scale < 1)
+        fit.scale = 1;
+    int halves = (dpi + 24) / 48;  // the screen's scale in halves, rounded
+    int large = largeW > 0 && largeH > 0 ? LargestFit(halves / 3, largeW, largeH, roomWidth, roomHeight) : 0;
+    if (large > 0 && largeW * large * largeH * large >= w * fit.scale * h * fit.scale) {
+        fit.large = true;
+        fit.scale = large;
+    }
+    return fit;
+}
+
+HBITMAP LoadFittingPicture(HWND window, HDC dc, int id, int largeId, int roomWidth, int roomHeight)
+{
+    HBITMAP picture = LoadBitmapA(AppInstance, MAKEINTRESOURCEA(id));
+    HBITMAP large = LoadBitmapA(AppInstance, MAKEINTRESOURCEA(largeId));
+    SIZE size = PictureSize(picture), largeSize = PictureSize(large);
+    ArtFit fit = FittingArt(window, size.cx, size.cy, largeSize.cx, largeSize.cy, roomWidth, roomHeight);
+    HBITMAP chosen = fit.large ? large : picture;
+    HBITMAP other = fit.large ? picture : large;
+    if (other)
+        DeleteObject(other);
+    if (chosen && fit.scale > 1) {
+        HBITMAP enlarged = EnlargeBitmap(dc, chosen, fit.scale);
+        DeleteObject(chosen);
+        chosen = enlarged;
+    }
+    return chosen;
 }
 
 int DpiOf(HWND window)

@@ -23,9 +23,22 @@ void DrawTransparentBitmap(HDC dc, int x, int y, HBITMAP picture, COLORREF key);
 // 143 DPI, 2 from 144, 3 from 240.
 int WholeScale(int dpi);
 
-// The screen's whole scale for the window, lowered until a picture of w x h fits a room of
-// roomWidth x roomHeight, down to 1, where a picture keeps its own size.
-int FittingScale(HWND window, int w, int h, int roomWidth, int roomHeight);
+// Which drawing of a picture to show, and how many times as large.
+struct ArtFit {
+    bool large;  // the drawing for 150 % screens
+    int scale;
+};
+
+// The largest that fits a room of roomWidth x roomHeight of: the 96-DPI drawing (w x h) grown
+// by whole numbers up to the screen's whole scale for the window, and the 150 % drawing
+// (largeW x largeH) grown by whole numbers as far as 1.5 times that stays within the screen's
+// scale rounded to halves (from 120 DPI). At equal sizes the 150 % drawing, whose pixels are
+// finer. When nothing fits, the 96-DPI drawing at its own size.
+ArtFit FittingArt(HWND window, int w, int h, int largeW, int largeH, int roomWidth, int roomHeight);
+
+// The picture `id`, or its 150 % drawing `largeId`, as FittingArt chooses for the room, already
+// enlarged; the caller deletes it. Null on failure.
+HBITMAP LoadFittingPicture(HWND window, HDC dc, int id, int largeId, int roomWidth, int roomHeight);
 
 // The DPI of the window's monitor where the system tells it, else the system's.
 int DpiOf(HWND window);

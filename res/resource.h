@@ -20,6 +20,12 @@
 #define IDR_TOOLBAR              137  /* toolbar resource (type 241) and its button bitmap */
 #define RT_TOOLBAR_RESOURCE      241
 
+/* The same pictures drawn for 150 % screens */
+#define IDB_EYEDROPPER_LARGE     233
+#define IDB_PIN_PRESSED_LARGE    235
+#define IDB_PIN_SIDE_LARGE       236
+#define IDB_TOOLBAR_LARGE        237
+
 /* Controls of the main dialog */
 #define IDC_GRADIENT_START       1000
 #define IDC_GRADIENT             1001

@@ -60,23 +60,33 @@ const int Controls[] = {IDC_PRESET_COMBO, IDC_TOOLBAR,   IDC_PIN,         IDC_GR
                         IDC_PRESET_COLORS};
 
 
+// Which drawing of a picture shows, the 96-DPI one or the one drawn for 150 %, and how many
+// times as large.
+struct Drawing {
+    bool large;
+    int scale;
+};
+
 // What each screen must show: the least size of the client area (the dialog is 184 x 135
 // dialog units, under 2 pixels each at 96 DPI), how many times as thick the swatch frames are,
-// and how many times as large the pin's and the toolbar's pictures are drawn. The pictures
-// grow only as far as their buttons hold them: at 144 and 192 DPI the dialog font here makes
-// the pin 41 x 30 pixels, too low for twice its 16 x 15 art inside the edges, and the toolbar
-// too narrow for seven buttons twice as large.
+// and how the pin's, the toolbar's and the eyedropper's pictures are drawn. The pictures grow
+// only as far as their buttons hold them: at 144 and 192 DPI the dialog font here makes the pin
+// 41 x 30 pixels, too low for twice its 16 x 15 art inside the edges, and the toolbar too
+// narrow for seven buttons twice as large, so their drawings for 150 % show there, while the
+// eyedropper's button holds its 96-DPI art twice as large, which is larger still. At 120 DPI
+// only the eyedropper's button holds its drawing for 150 %.
 struct ScaledScreen {
     int dpi;
     int minWidth, minHeight;
-    int frame, pin, toolbar;
+    int frame;
+    Drawing pin, toolbar, eyedropper;
 };
 
 const ScaledScreen Screens[] = {
-    {120, 184 * 17 / 10, 135 * 18 / 10, 1, 1, 1},
-    {144, 184 * 22 / 10, 135 * 21 / 10, 2, 1, 1},
-    {192, 184 * 22 / 10, 135 * 21 / 10, 2, 1, 1},
-    {288, 184 * 45 / 10, 135 * 45 / 10, 3, 3, 3},
+    {120, 184 * 17 / 10, 135 * 18 / 10, 1, {false, 1}, {false, 1}, {true, 1}},
+    {144, 184 * 22 / 10, 135 * 21 / 10, 2, {true, 1}, {true, 1}, {false, 2}},
+    {192, 184 * 22 / 10, 135 * 21 / 10, 2, {true, 1}, {true, 1}, {false, 2}},
+    {288, 184 * 45 / 10, 135 * 45 / 10, 3, {true, 2}, {true, 2}, {true, 2}},
 };
 
 // Pixels of a rectangle of the screen, row by row.
@@ -133,7 +143,8 @@ Shot ControlShot(const RunningProgram& program, int id)
     return shot;
 }
 
-// One picture of the program's own file, as it is stored.
+// One picture of the program's own file, as it is stored: `width` columns from `left`, or
+// all of it for a width of -1.
 Shot ArtOf(int id, int left, int width)
 {
     Shot art;
@@ -143,6 +154,8 @@ Shot ArtOf(int id, int left, int width)
     if (picture) {
         BITMAP info;
         GetObjectA(picture, sizeof info, &info);
+        if (width < 0)
+            width = info.bmWidth;
         HDC screen = GetDC(NULL);
         HDC memory = CreateCompatibleDC(screen);
         HGDIOBJ old = SelectObject(memory, picture);
@@ -211,8 +224,9 @@ const ScaledScreen* ScreenOfPrefix()
 } // namespace
 
 // On a scaled screen the window and its controls are laid out larger with nothing cut off,
-// the swatch frames are a whole number of times as thick, the pin's and the toolbar's
-// pictures are drawn a whole number of times as large inside their buttons, the list's cells
+// the swatch frames are a whole number of times as thick, the pin's, the toolbar's and the
+// eyedropper's pictures show as drawn for 96 DPI or for 150 %, grown by whole numbers, inside
+// their buttons, the list's cells
 // fill its height, and a pick reads exactly the physical pixel under the hot spot.
 TEST(ScaledScreenTest, LayoutScalesAndAPickIsExact)
 {
@@ -253,19 +267,31 @@ TEST(ScaledScreenTest, LayoutScalesAndAPickIsExact)
     EXPECT_EQ(GetSysColor(COLOR_BTNSHADOW) & 0xFFFFFF, ScreenPixel(window, IDC_GRADIENT_FINISH, f - 1, f - 1));
     EXPECT_EQ(0xFFFFFFu, ScreenPixel(window, IDC_GRADIENT_FINISH, f, f));
 
-    // The pin's red shows as the art's red, each pixel a pin x pin block, inside the button's
-    // two-pixel edges.
-    Shot pin = ControlShot(program, IDC_PIN);
-    Shot pinArt = ArtOf(IDB_PIN_SIDE, 0, 16);
-    ASSERT_EQ(16, pinArt.width);
-    POINT at = FindArt(pin, pinArt, 0x0000FF, row->pin);
-    EXPECT_GE(at.x, 2) << "pin " << pin.width << " x " << pin.height;
-    EXPECT_GE(at.y, 2) << "pin " << pin.width << " x " << pin.height;
-    EXPECT_LE(at.x + 16 * row->pin, pin.width - 2) << "pin " << pin.width << " x " << pin.height;
-    EXPECT_LE(at.y + 15 * row->pin, pin.height - 2) << "pin " << pin.width << " x " << pin.height;
+    // The pin's red and the eyedropper's black show as the art's, each pixel a scale x scale
+    // block, inside the edges of their buttons.
+    const struct {
+        int control, art, largeArt;
+        Drawing drawing;
+        COLORREF color;
+        int edge;
+    } faces[] = {
+        {IDC_PIN, IDB_PIN_SIDE, IDB_PIN_SIDE_LARGE, row->pin, 0x0000FF, 2},
+        {IDC_SCREEN_PICKER, IDB_EYEDROPPER, IDB_EYEDROPPER_LARGE, row->eyedropper, 0x000000, 1},
+    };
+    for (size_t i = 0; i < sizeof faces / sizeof faces[0]; i++) {
+        Shot face = ControlShot(program, faces[i].control);
+        Shot art = ArtOf(faces[i].drawing.large ? faces[i].largeArt : faces[i].art, 0, -1);
+        ASSERT_GT(art.width, 0) << "row " << i;
+        int scale = faces[i].drawing.scale;
+        POINT at = FindArt(face, art, faces[i].color, scale);
+        RECT shown = {at.x, at.y, at.x + art.width * scale, at.y + art.height * scale};
+        RECT inner = {faces[i].edge, faces[i].edge, face.width - faces[i].edge, face.height - faces[i].edge};
+        EXPECT_TRUE(at.x >= 0 && Inside(shown, inner))
+            << "row " << i << ": at " << at.x << ", " << at.y << " in " << face.width << " x " << face.height;
+    }
 
     // The toolbar: every button inside it, and the green arrows of Reload Preset, the
-    // yellow spark of New Color, each pixel a toolbar x toolbar block, inside their buttons.
+    // yellow spark of New Color, drawn as the row says, inside their buttons.
     HWND toolbar = GetDlgItem(window, IDC_TOOLBAR);
     RECT bar;
     GetClientRect(toolbar, &bar);
@@ -275,15 +301,17 @@ TEST(ScaledScreenTest, LayoutScalesAndAPickIsExact)
         EXPECT_TRUE(Inside(buttons[i], bar)) << "button " << i << " right " << buttons[i].right << " bottom "
                                              << buttons[i].bottom << " of " << bar.right << " x " << bar.bottom;
     Shot strip = ControlShot(program, IDC_TOOLBAR);
+    const int side = row->toolbar.large ? 21 : 14;
+    const int scale = row->toolbar.scale;
     const struct {
         int image, button;
         COLORREF color;
     } pictures[] = {{1, 1, 0x008000}, {5, 7, 0x00FFFF}};
     for (size_t i = 0; i < sizeof pictures / sizeof pictures[0]; i++) {
-        Shot art = ArtOf(IDR_TOOLBAR, pictures[i].image * 14, 14);
-        ASSERT_EQ(14, art.height) << "row " << i;
-        POINT found = FindArt(strip, art, pictures[i].color, row->toolbar);
-        RECT shown = {found.x, found.y, found.x + 14 * row->toolbar, found.y + 14 * row->toolbar};
+        Shot art = ArtOf(row->toolbar.large ? IDB_TOOLBAR_LARGE : IDR_TOOLBAR, pictures[i].image * side, side);
+        ASSERT_EQ(side, art.height) << "row " << i;
+        POINT found = FindArt(strip, art, pictures[i].color, scale);
+        RECT shown = {found.x, found.y, found.x + side * scale, found.y + side * scale};
         EXPECT_TRUE(found.x >= 0 && Inside(shown, buttons[pictures[i].button]))
             << "row " << i << ": at " << found.x << ", " << found.y;
     }
