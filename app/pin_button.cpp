@@ -82,12 +82,7 @@ void DrawPinButton(const DRAWITEMSTRUCT* item)
                               : LoadFittingPicture(item->hwndItem, memory, IDB_PIN_SIDE, IDB_PIN_SIDE_LARGE,
                                                    width - PinMargin, height - PinMargin);
     if (picture) {
-        BITMAP info;
-        GetObjectA(picture, sizeof info, &info);
-        int offset = pressed ? 1 : 0;
-        int pictureHeight = info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
-        DrawTransparentBitmap(memory, (width - info.bmWidth) / 2 + offset, (height - pictureHeight) / 2 + offset,
-                              picture, TransparentKey);
+        DrawCentredPicture(memory, width, height, pressed ? 1 : 0, picture);
         DeleteObject(picture);
     }
 

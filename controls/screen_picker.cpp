@@ -141,11 +141,7 @@ void DrawIdleFace(HWND window, HDC memory, int w, int h)
     HBITMAP picture = LoadFittingPicture(window, memory, IDB_EYEDROPPER, IDB_EYEDROPPER_LARGE, w - 2, h - 2);
     if (!picture)
         return;
-    BITMAP info;
-    if (GetObjectA(picture, sizeof info, &info)) {
-        int bh = info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
-        DrawTransparentBitmap(memory, (w - info.bmWidth) / 2, (h - bh) / 2, picture, TransparentKey);
-    }
+    DrawCentredPicture(memory, w, h, 0, picture);
     DeleteObject(picture);
 }
 

@@ -158,6 +158,16 @@ void DrawTransparentBitmap(HDC dc, int x, int y, HBITMAP picture, COLORREF key)
         DeleteDC(colorDc);
 }
 
+void DrawCentredPicture(HDC dc, int w, int h, int offset, HBITMAP picture)
+{
+    BITMAP info;
+    if (!GetObjectA(picture, sizeof info, &info))
+        return;
+    int pictureHeight = info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
+    DrawTransparentBitmap(dc, (w - info.bmWidth) / 2 + offset, (h - pictureHeight) / 2 + offset, picture,
+                          TransparentKey);
+}
+
 int WholeScale(int dpi)
 {
     int scale = (dpi + 48) / 96;

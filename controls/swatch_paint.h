@@ -19,6 +19,10 @@ HBITMAP CreatePixelSurface(HDC dc, int w, int h, void** bits);
 // key pixels are whitened, so each bitmap object serves one drawing.
 void DrawTransparentBitmap(HDC dc, int x, int y, HBITMAP picture, COLORREF key);
 
+// The picture centred in a field of w x h, moved `offset` pixels down and right (a pressed
+// button), drawn as DrawTransparentBitmap draws it.
+void DrawCentredPicture(HDC dc, int w, int h, int offset, HBITMAP picture);
+
 // Scaled screens: frames and pictures grow by whole numbers, so they stay crisp. 1 up to
 // 143 DPI, 2 from 144, 3 from 240.
 int WholeScale(int dpi);
